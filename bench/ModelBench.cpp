@@ -1,0 +1,39 @@
+// The filter evaluation on its hot paths: the map's grid and the normalisation.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "FilterModel.h"
+#include "WorstCaseFilter.h"
+
+namespace {
+
+// The map evaluates columns 0..317 of rows 0..159 of the 318 x 318 plane.
+constexpr int MapColumns = 318;
+constexpr int MapRows = 160;
+constexpr int Center = 159;
+constexpr double Radius = 119.0;
+
+void BM_MagnitudeAtMapGrid(benchmark::State& state) {
+  const FilterModel f = WorstCaseFilter();
+  for (auto _ : state) {
+    double sum = 0.0;
+    for (int row = 0; row < MapRows; ++row)
+      for (int col = 0; col < MapColumns; ++col)
+        sum += f.MagnitudeAt(Complex((col - Center) / Radius, (row - Center) / Radius));
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * MapColumns * MapRows);
+}
+BENCHMARK(BM_MagnitudeAtMapGrid)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeNormMultiplier(benchmark::State& state) {
+  FilterModel f = WorstCaseFilter();
+  for (auto _ : state) {
+    f.ComputeNormMultiplier(70);
+    benchmark::DoNotOptimize(f.NormMultiplier);
+  }
+}
+BENCHMARK(BM_ComputeNormMultiplier)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
