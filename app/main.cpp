@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "ProgramMain.h"
+
+int main() { return ProgramMain(); }

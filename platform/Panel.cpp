@@ -1,0 +1,40 @@
+#include "Panel.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "NativeControl.h"
+#include "Surface.h"
+#include "SurfaceWidget.h"
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
+  auto* widget = new SurfaceWidget(this, false);
+  widget->setFocusPolicy(Qt::NoFocus);
+  widget->hide();
+  Native().widget = widget;
+  SetSurfaceSize(0, 0);
+}
+
+void TPanel::BoundsChanged() {
+  TWinControl::BoundsChanged();
+  SetSurfaceSize(Width(), Height());
+}
+
+void TPanel::PaintBackground(TSurface& surface) {
+  const std::uint32_t light = TSurface::WordOf(ColorToRGB(clBtnHighlight));
+  const std::uint32_t shadow = TSurface::WordOf(ColorToRGB(clBtnShadow));
+  const int width = surface.Width();
+  const int height = surface.Height();
+  const int bevel = std::min({BevelWidth, width, height});
+  // Light rows at the top and columns at the left, then the shadow over the bottom rows
+  // and right columns: drawn last, the shadow takes every corner but the top-left one.
+  for (int i = 0; i < bevel; ++i) {
+    std::fill(surface.Row(i), surface.Row(i) + width, light);
+    for (int y = 0; y < height; ++y) surface.Row(y)[i] = light;
+  }
+  for (int i = 0; i < bevel; ++i) {
+    std::uint32_t* bottom = surface.Row(height - 1 - i);
+    std::fill(bottom + i, bottom + width, shadow);
+    for (int y = i; y < height; ++y) surface.Row(y)[width - 1 - i] = shadow;
+  }
+}

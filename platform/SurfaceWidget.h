@@ -1,0 +1,31 @@
+#pragma once
+// Platform-internal: the widget of a window with a surface (a form's client area or a
+// panel). Each paint event runs the window's paint cycle when one is due, then blits the
+// surface. Includes Qt.
+#include <QWidget>
+#include <functional>
+
+class TWinControl;
+
+class SurfaceWidget : public QWidget {
+public:
+  // A top-level surface is opaque to Qt. A child one is not: Qt then paints it as part of
+  // its window's dirty area, parent first, instead of on its own ahead of the parent.
+  SurfaceWidget(TWinControl* owner, bool topLevel);
+
+  // Top-level windows report these to their form.
+  std::function<void()> OnResized;
+  std::function<void()> OnMoved;
+  std::function<bool()> OnCloseRequest;  // answers whether the window may close
+  // The window is going away: paint events draw nothing more and no callback runs.
+  void Detach();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  TWinControl* owner_;
+};

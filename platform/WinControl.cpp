@@ -1,0 +1,151 @@
+#include "WinControl.h"
+
+#include <algorithm>
+
+#include "Dispatch.h"
+#include "NativeControl.h"
+#include "Surface.h"
+#include "SurfaceWidget.h"
+
+// The surface of a form or panel and the state of its paint cycle.
+struct TPaintHost {
+  TSurface surface;
+  TCanvas canvas;
+  bool pending = false;      // a full paint cycle was asked for
+  bool painted = false;      // a paint cycle has run since the surface was sized
+  bool inCycle = false;      // the paint cycle is running: drawing needs no blit of its own
+  bool blitPending = false;  // drawn on outside a cycle; the screen has not seen it yet
+};
+
+namespace {
+// The windows with a surface, for FlushSurfaceBlits.
+std::vector<TWinControl*>& SurfacedWindows() {
+  static std::vector<TWinControl*> windows;
+  return windows;
+}
+}  // namespace
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  DestroyComponents();
+  // Children owned elsewhere leave this window while it is still whole.
+  while (!controls_.empty()) controls_.back()->SetParent(nullptr);
+  if (auto* widget = dynamic_cast<SurfaceWidget*>(Native().widget.data())) widget->Detach();
+  auto& windows = SurfacedWindows();
+  windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  if (control->TabOrder() < 0) control->tabOrder_ = static_cast<int>(controls_.size()) - 1;
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+
+void TWinControl::ApplyTabOrder() {
+  // Qt's focus chain is set pairwise; the children that take the keyboard focus (or pass
+  // it on to a child of theirs) are chained in TabOrder, ties in the order of insertion.
+  std::vector<TControl*> ordered(controls_);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  QWidget* previous = nullptr;
+  for (TControl* control : ordered) {
+    QWidget* widget = WidgetOf(control);
+    if (!widget || !dynamic_cast<TWinControl*>(control)) continue;
+    if (!(widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy()) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+void TWinControl::FontChanged() {
+  TControl::FontChanged();
+  for (TControl* control : controls_)
+    if (control->ParentFont()) control->FontChanged();
+}
+
+void TWinControl::ColorChanged() {
+  TControl::ColorChanged();
+  for (TControl* control : controls_)
+    if (control->ParentColor()) control->ColorChanged();
+  InvalidateSurface();
+}
+
+TSurface* TWinControl::Surface() const { return host_ ? &host_->surface : nullptr; }
+
+TCanvas& TWinControl::SurfaceCanvas() {
+  if (!host_) SetSurfaceSize(0, 0);
+  return host_->canvas;
+}
+
+void TWinControl::SetSurfaceSize(int width, int height) {
+  if (!host_) {
+    host_ = std::make_unique<TPaintHost>();
+    host_->surface.OnChanged = [this] { SurfaceChanged(); };
+    SurfacedWindows().push_back(this);
+  }
+  TPaintHost& host = *host_;
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (host.surface.Width() != width || host.surface.Height() != height || !host.canvas.Surface()) {
+    host.surface.Resize(width, height, ColorToRGB(Color()));
+    host.canvas.Attach(&host.surface, TPoint{0, 0}, TRect{0, 0, width, height});
+    for (TControl* control : std::vector<TControl*>(controls_)) control->ParentResized();
+    InvalidateSurface();
+  }
+}
+
+void TWinControl::InvalidateSurface() {
+  if (!host_) return;
+  host_->pending = true;
+  if (QWidget* widget = Native().widget) widget->update();
+}
+
+bool TWinControl::RepaintPending() const { return host_ && (host_->pending || !host_->painted); }
+
+bool TWinControl::BlitPending() const { return host_ && host_->blitPending; }
+
+bool TWinControl::BeginPaintEvent() {
+  if (!host_) return false;
+  // A window paints after its parent: an ancestor's pending cycle runs first (its own
+  // paint event, already asked for, then only blits).
+  std::vector<TWinControl*> ancestors;
+  for (TWinControl* parent = Parent(); parent; parent = parent->Parent()) ancestors.push_back(parent);
+  for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it)
+    if ((*it)->host_ && (*it)->host_->pending) (*it)->RunPaintCycle();
+  host_->blitPending = false;
+  if (!RepaintPending()) return false;
+  RunPaintCycle();
+  return true;
+}
+
+void TWinControl::RunPaintCycle() {
+  TPaintHost& host = *host_;
+  host.inCycle = true;
+  host.pending = false;
+  Dispatch([&] {
+    host.surface.Fill(ColorToRGB(Color()));
+    PaintBackground(host.surface);
+    PaintWindow();
+    for (TControl* control : std::vector<TControl*>(controls_)) control->PaintOnParent();
+  });
+  host.inCycle = false;
+  host.painted = true;
+}
+
+void TWinControl::SurfaceChanged() {
+  if (!host_ || host_->inCycle) return;
+  host_->blitPending = true;
+  if (QWidget* widget = Native().widget) widget->update();
+}
+
+void FlushSurfaceBlits() {
+  for (TWinControl* window : std::vector<TWinControl*>(SurfacedWindows())) {
+    QWidget* widget = window->Native().widget;
+    if (!widget || !widget->isVisible() || window->RepaintPending()) continue;
+    if (window->BlitPending()) widget->repaint();
+  }
+}

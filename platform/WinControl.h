@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "Control.h"
+
+class TSurface;
+struct TPaintHost;
+
+// A control with a window of its own that can hold child controls. Forms and panels also
+// own a surface of their size, painted in a paint cycle and blitted to the screen.
+class TWinControl : public TControl {
+public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
+
+  // The area that alClient children fill, in the window's own pixels.
+  virtual TRect AlignRect() const { return TRect{0, 0, Width(), Height()}; }
+
+  // Layer wiring for windows with a surface (null or no-op for the others).
+  TSurface* Surface() const;
+  // Marks the window for a full paint cycle and asks Qt for a paint event.
+  void InvalidateSurface();
+  bool RepaintPending() const;
+  // Drawing done outside a paint cycle that the screen has not shown yet.
+  bool BlitPending() const;
+  // Called by each paint event of the window: runs the paint cycle if one is pending or
+  // the surface was never painted (answers whether it ran); the caller then blits.
+  bool BeginPaintEvent();
+
+protected:
+  // Gives the window a surface of `width` x `height` and its canvas; also used to resize.
+  void SetSurfaceSize(int width, int height);
+  TCanvas& SurfaceCanvas();
+  // Steps of the paint cycle after the fill with Color: the window's own decoration and
+  // its paint handler. Graphic children paint after them.
+  virtual void PaintBackground(TSurface&) {}
+  virtual void PaintWindow() {}
+
+  void FontChanged() override;
+  void ColorChanged() override;
+
+private:
+  friend class TControl;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  void ApplyTabOrder();
+  void RunPaintCycle();
+  void SurfaceChanged();
+
+  std::vector<TControl*> controls_;
+  std::unique_ptr<TPaintHost> host_;
+};
