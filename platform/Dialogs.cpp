@@ -27,7 +27,8 @@ protected:
       move(request_.X, request_.Y);
     } else if (QScreen* where = screen()) {
       const QRect area = where->availableGeometry();
-      move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+      const QSize outer = frameGeometry().size();  // move() places the frame
+      move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
     }
   }
 

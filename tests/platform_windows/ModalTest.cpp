@@ -223,7 +223,7 @@ TEST_F(RealDialogTest, MessageAndErrorBoxesHaveOneOkButton) {
       title = box->windowTitle().toStdString();
       text = box->text().toStdString();
       buttons = ButtonTexts(box);
-      centre = box->frameGeometry().center();
+      centre = box->geometry().center();
       screenCentre = box->screen()->availableGeometry().center();
       box->buttons().front()->click();
     });
