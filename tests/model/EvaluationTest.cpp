@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "FilterModel.h"
+#include "FilterWith.h"
 
 namespace {
 
 constexpr double Tight = 1e-12;
-
-FilterModel WithPoints(std::initializer_list<Complex> poles, std::initializer_list<Complex> zeros) {
-  FilterModel f;
-  for (const Complex& p : poles) f.Set.Append(PointKind::Pole, p);
-  for (const Complex& z : zeros) f.Set.Append(PointKind::Zero, z);
-  f.ComputeSections();
-  return f;
-}
 
 TEST(EvaluationTest, EmptySetIsOneEverywhere) {
   const FilterModel f;
@@ -40,10 +33,7 @@ TEST(EvaluationTest, WorkedResponses) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    FilterModel f;
-    for (const Complex& p : c.poles) f.Set.Append(PointKind::Pole, p);
-    for (const Complex& z : c.zeros) f.Set.Append(PointKind::Zero, z);
-    f.ComputeSections();
+    const FilterModel f = FilterWith(c.poles, c.zeros);
     EXPECT_NEAR(f.ResponseAt(c.w), c.expected, Tight);
   }
 }
@@ -66,10 +56,7 @@ TEST(EvaluationTest, MagnitudeGuards) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    FilterModel f;
-    for (const Complex& p : c.poles) f.Set.Append(PointKind::Pole, p);
-    for (const Complex& z : c.zeros) f.Set.Append(PointKind::Zero, z);
-    f.ComputeSections();
+    const FilterModel f = FilterWith(c.poles, c.zeros);
     const double m = f.MagnitudeAt(c.z);
     EXPECT_TRUE(std::isfinite(m));
     EXPECT_NEAR(m, c.expected, c.tolerance);
@@ -77,7 +64,7 @@ TEST(EvaluationTest, MagnitudeGuards) {
 }
 
 TEST(EvaluationTest, MagnitudeAtTinyPointIsFinite) {
-  const FilterModel f = WithPoints({{0.5, 0.5}}, {{1.0, 0.0}});
+  const FilterModel f = FilterWith({{0.5, 0.5}}, {{1.0, 0.0}});
   for (Complex z : {Complex(1e-200, 0), Complex(0, 4.9e-324), Complex(-0.0, 0.0)}) {
     const double m = f.MagnitudeAt(z);
     EXPECT_TRUE(std::isfinite(m)) << "z = " << z;
@@ -86,7 +73,7 @@ TEST(EvaluationTest, MagnitudeAtTinyPointIsFinite) {
 }
 
 TEST(EvaluationTest, MagnitudeOnTheUnitCircleMatchesResponse) {
-  const FilterModel f = WithPoints({{0.5, 0.5}, {-0.3, 0}}, {{1, 0}, {-0.2, 0.9}});
+  const FilterModel f = FilterWith({{0.5, 0.5}, {-0.3, 0}}, {{1, 0}, {-0.2, 0.9}});
   for (int i = 0; i <= 20; ++i) {
     const double w = Pi * i / 20;
     EXPECT_NEAR(f.MagnitudeAt(Complex(std::cos(w), std::sin(w))), f.ResponseAt(w), 1e-12)

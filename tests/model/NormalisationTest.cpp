@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FilterModel.h"
+#include "FilterWith.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ TEST(NormalisationTest, MultiplierIsTheReciprocalOfTheSampledPeak) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    FilterModel f;
-    for (const Complex& p : c.poles) f.Set.Append(PointKind::Pole, p);
-    for (const Complex& z : c.zeros) f.Set.Append(PointKind::Zero, z);
-    f.ComputeSections();
+    FilterModel f = FilterWith(c.poles, c.zeros);
     f.ComputeNormMultiplier(FreqDivWidth);
     EXPECT_NEAR(f.NormMultiplier, c.expected, 1e-12);
   }
