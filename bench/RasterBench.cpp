@@ -22,11 +22,9 @@ int InkedPixels(const std::function<void(TCanvas&)>& draw) {
 }
 
 // A black line from (x1, y1) to (x2, y2), the end pixel left out.
-void BM_LineTo(benchmark::State& state, int x1, int y1, int x2, int y2) {
-  const auto draw = [=](TCanvas& canvas) {
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
-  };
+// Times one drawing on a plane-sized surface; items are the pixels it inks.
+template <class Draw>
+void RunDrawing(benchmark::State& state, const Draw& draw) {
   TSurface surface(PlaneSize, PlaneSize, clWhite);
   TCanvas canvas(&surface);
   for (auto _ : state) {
@@ -35,6 +33,14 @@ void BM_LineTo(benchmark::State& state, int x1, int y1, int x2, int y2) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * InkedPixels(draw));
+}
+
+void BM_LineTo(benchmark::State& state, int x1, int y1, int x2, int y2) {
+  const auto draw = [=](TCanvas& canvas) {
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+  };
+  RunDrawing(state, draw);
 }
 // The real axis, the imaginary axis, and a diagonal of the same length.
 BENCHMARK_CAPTURE(BM_LineTo, horizontal_297, 10, 159, 307, 159);
@@ -49,14 +55,7 @@ void BM_EllipseUnitCircle(benchmark::State& state) {
     canvas.Ellipse(g.CenterX - g.Radius, g.CenterY - g.Radius, g.CenterX + g.Radius + 1,
                    g.CenterY + g.Radius + 1);
   };
-  TSurface surface(PlaneSize, PlaneSize, clWhite);
-  TCanvas canvas(&surface);
-  for (auto _ : state) {
-    draw(canvas);
-    benchmark::DoNotOptimize(surface.Row(0));
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * InkedPixels(draw));
+  RunDrawing(state, draw);
 }
 BENCHMARK(BM_EllipseUnitCircle);
 

@@ -27,6 +27,19 @@ std::string Neighbourhood(const QImage& client, int x, int y) {
   return text;
 }
 
+// Each case names a plane pixel that must be black, or must not be.
+template <class Case, std::size_t N>
+void ExpectInk(const QImage& client, const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + PointText(c.x, c.y));
+    const TColor actual = PlanePixel(client, c.x, c.y);
+    if (c.black)
+      EXPECT_EQ(Hex(actual), Hex(Black)) << Neighbourhood(client, c.x, c.y);
+    else
+      EXPECT_NE(Hex(actual), Hex(Black)) << Neighbourhood(client, c.x, c.y);
+  }
+}
+
 TEST_F(PicturesTest, PoleCrossesAtTheConjugateAndTheMirror) {
   PlacePoleAndZero();
   const QImage client = Grab();
@@ -79,14 +92,7 @@ TEST_F(PicturesTest, ZeroCircleOnTheRealAxis) {
       {"above the box", 99, 155, false},          {"below the box", 99, 163, false},
       {"left of the box", 95, 157, false},        {"right of the box", 103, 161, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " " + PointText(c.x, c.y));
-    const TColor actual = PlanePixel(client, c.x, c.y);
-    if (c.black)
-      EXPECT_EQ(Hex(actual), Hex(Black)) << Neighbourhood(client, 99, 159);
-    else
-      EXPECT_NE(Hex(actual), Hex(Black)) << Neighbourhood(client, 99, 159);
-  }
+  ExpectInk(client, cases);
 }
 
 // Plane pixels clear of the markers, the axes, the circle and the texts, where the map
@@ -176,14 +182,7 @@ TEST_F(PicturesTest, UnitCircleAroundTheCentre) {
       {"inside left", 43, 155, false},        {"inside right", 275, 155, false},
       {"inside top", 155, 43, false},         {"inside bottom", 155, 275, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " " + PointText(c.x, c.y));
-    const TColor actual = PlanePixel(client, c.x, c.y);
-    if (c.black)
-      EXPECT_EQ(Hex(actual), Hex(Black)) << Neighbourhood(client, c.x, c.y);
-    else
-      EXPECT_NE(Hex(actual), Hex(Black)) << Neighbourhood(client, c.x, c.y);
-  }
+  ExpectInk(client, cases);
 }
 
 // The legend's origin in client pixels: the bar's left column and the row of level 0.
