@@ -46,13 +46,16 @@ TEST_F(AppTest, CursorReadoutTexts) {
   SendMouse(Plane(), QEvent::MouseButtonRelease, QPoint(C + 500, C - 600), Qt::LeftButton, Qt::NoButton);
 }
 
+// A left click at (x, y) of the plane, placing a pole or a zero, that must be refused.
+struct RefusedClick {
+  const char* name;
+  bool zero;
+  int x, y;
+  const char* message;
+};
+
 TEST_F(AppTest, RefusedPlacementsShowTheirMessageAndRequestNoRepaint) {
-  static const struct {
-    const char* name;
-    bool zero;
-    int x, y;
-    const char* message;
-  } cases[] = {
+  static const RefusedClick cases[] = {
       {"below the axis", false, C + 10, C + 2, "虚部を正の値にしてください．"},
       {"zero below the axis", true, C - 40, C + 30, "虚部を正の値にしてください．"},
       {"pole on the circle at 1", false, C + R, C, "極は単位円の内側に設定してください．"},
@@ -137,12 +140,7 @@ TEST_F(AppTest, DoubleClickWithoutMovementPlacesThePointTwice) {
 }
 
 TEST_F(AppTest, FullListsRefuseWithTheirMessageButStillRepaint) {
-  static const struct {
-    const char* name;
-    bool zero;
-    int x, y;
-    const char* message;
-  } cases[] = {
+  static const RefusedClick cases[] = {
       {"21st pole", false, C + 10, C - 10, "極の数をこれ以上増やせません"},
       {"21st zero", true, C + 10, C - 10, "零点の数をこれ以上増やせません"},
       {"pole outside the circle, list full", false, C + 130, C, "極は単位円の内側に設定してください．"},

@@ -27,10 +27,16 @@ std::string Neighbourhood(const QImage& client, int x, int y) {
   return text;
 }
 
-// Each case names a plane pixel that must be black, or must not be.
-template <class Case, std::size_t N>
-void ExpectInk(const QImage& client, const Case (&cases)[N]) {
-  for (const Case& c : cases) {
+// A plane pixel that must be black, or must not be.
+struct InkCase {
+  const char* name;
+  int x, y;
+  bool black;
+};
+
+template <std::size_t N>
+void ExpectInk(const QImage& client, const InkCase (&cases)[N]) {
+  for (const InkCase& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + PointText(c.x, c.y));
     const TColor actual = PlanePixel(client, c.x, c.y);
     if (c.black)
@@ -79,11 +85,7 @@ TEST_F(PicturesTest, ZeroCircleOnTheRealAxis) {
   const QImage client = Grab();
   // A 7 x 7 outline in columns 96..102 and rows 156..162 around (99, 159); the real axis
   // runs through its middle row.
-  static const struct {
-    const char* name;
-    int x, y;
-    bool black;
-  } cases[] = {
+  static const InkCase cases[] = {
       {"top", 99, 156, true},          {"bottom", 99, 162, true},
       {"left end on the axis", 96, 159, true}, {"right end on the axis", 102, 159, true},
       {"left side", 96, 158, true},    {"right side", 102, 160, true},
@@ -166,11 +168,7 @@ TEST_F(PicturesTest, UnitCircleAroundTheCentre) {
   const QImage client = Grab();
   // Columns 40..278 and rows 40..278: the outline's extremes, a few pixels off the axes
   // (which run through the exact extremes), and the pixels just outside and inside them.
-  static const struct {
-    const char* name;
-    int x, y;
-    bool black;
-  } cases[] = {
+  static const InkCase cases[] = {
       {"left extreme", 40, 159, true},        {"right extreme", 278, 159, true},
       {"top extreme", 159, 40, true},         {"bottom extreme", 159, 278, true},
       {"left, above the axis", 40, 155, true}, {"left, below the axis", 40, 163, true},
