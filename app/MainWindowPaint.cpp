@@ -19,7 +19,7 @@ void TForm1::PaintBox2Paint(TObject* /*Sender*/) {
   // The grid goes on the window's canvas so its labels can stand outside the box.
   DrawResponseAxes(Canvas(), PaintBox2->Left(), PaintBox2->Top() + PaintBox2->Height(), FreqDivWidth,
                    LevelDivHeight);
-  if (!Filter.Set.Empty()) DrawResponse(PaintBox2->Canvas(), PaintBox2->Height() - 8 * LevelDivHeight);
+  if (!Filter.Set.Empty()) DrawResponse(PaintBox2->Canvas(), PaintBox2->Height() - LevelDivisions * LevelDivHeight);
 }
 
 void TForm1::DrawResponse(TCanvas& canvas, int baseline) {

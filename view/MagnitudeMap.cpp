@@ -29,7 +29,7 @@ void ComputeMagnitudeMap(TBitmap& map, const FilterModel& filter, const PlaneGeo
 }
 
 void DrawMagnitudeMap(TCanvas& canvas, TBitmap& map, FilterModel& filter, const PlaneGeometry& g) {
-  if (filter.Set.PoleCount + filter.Set.ZeroCount <= 0) {
+  if (filter.Set.Empty()) {
     ClearMap(map);
   } else {
     filter.ComputeSections();
