@@ -65,6 +65,15 @@ protected:
     Press(Qt::LeftButton, x, y);
   }
   void ChooseZero(bool zero) { Form1->RadioGroup1->SetItemIndex(zero ? 1 : 0); }
+  // Chooses pole or zero, moves to (x, y) and clicks there, with the boxes and the plane
+  // repaints counted from that click only.
+  void ClickCounted(bool zero, int x, int y) {
+    ChooseZero(zero);
+    MoveTo(x, y);
+    boxes.clear();
+    planePaints = 0;
+    Press(Qt::LeftButton, x, y);
+  }
 
   // The client area of the main window as the screen shows it.
   QImage Grab() { return GrabClient(Form1); }

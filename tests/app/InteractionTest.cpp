@@ -63,11 +63,7 @@ TEST_F(AppTest, RefusedPlacementsShowTheirMessageAndRequestNoRepaint) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ChooseZero(c.zero);
-    MoveTo(c.x, c.y);
-    boxes.clear();
-    planePaints = 0;
-    Press(Qt::LeftButton, c.x, c.y);
+    ClickCounted(c.zero, c.x, c.y);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Kind, ModalBoxKind::Message);
     EXPECT_EQ(boxes[0].Text, c.message);
@@ -153,11 +149,7 @@ TEST_F(AppTest, FullListsRefuseWithTheirMessageButStillRepaint) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const PoleZeroSet before = Form1->Filter.Set;
-    ChooseZero(c.zero);
-    MoveTo(c.x, c.y);
-    boxes.clear();
-    planePaints = 0;
-    Press(Qt::LeftButton, c.x, c.y);
+    ClickCounted(c.zero, c.x, c.y);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, c.message);
     EXPECT_EQ(Form1->Filter.Set.PoleCount, MaxPoles);
