@@ -3,6 +3,9 @@
 # markers and the response curve on a screenshot, deletes the pole with a right click
 # answered by a real key press, and checks that the picture is back to the empty plane.
 set -euo pipefail
+# xdotool reads window titles in the locale's encoding: without a UTF-8 locale the Japanese
+# title never matches.
+export LC_ALL=C.UTF-8
 
 program=$1
 work=$(mktemp -d)
@@ -16,14 +19,19 @@ trap cleanup EXIT
 
 fail() {
   echo "FAILED: $*"
+  for log in program xvfb; do
+    [ -s "$work/$log.log" ] && { echo "--- $log output:"; tail -n 20 "$work/$log.log"; }
+  done
   [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/pzdesign-e2e-failure.png" &&
     echo "last screenshot: ${TMPDIR:-/tmp}/pzdesign-e2e-failure.png"
   exit 1
 }
 
-# A display of its own: Xvfb picks a free one and writes its number to fd 3.
+# A display of its own: Xvfb picks a free one and writes its number to fd 3. -noreset keeps
+# the server from resetting when the last client (the readiness probe below) disconnects:
+# during a reset it refuses connections, and the program would fail to start.
 exec 3<> "$work/displayfd" || true
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
   [ -s "$work/displayfd" ] && break
