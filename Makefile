@@ -4,7 +4,14 @@ RELEASE_DIR ?= build-release
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test bench run sanitize clean
+# make soak: the randomised interaction test at length in the sanitizer build. A fresh seed
+# each run unless SOAK_SEED is given; the seed is printed, so a failing run can be repeated.
+SOAK_EVENTS ?= 100000
+ifndef SOAK_SEED
+SOAK_SEED := $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' ')
+endif
+
+.PHONY: all deps build test bench run sanitize soak clean
 
 all: build
 
@@ -27,6 +34,15 @@ sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DPZ_SANITIZE=ON -DPZ_BUILD_BENCH=OFF > /dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure
+
+soak: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DPZ_SANITIZE=ON -DPZ_BUILD_BENCH=OFF > /dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target app_tests
+	@echo "soak: seed $(SOAK_SEED), $(SOAK_EVENTS) events (make soak SOAK_SEED=$(SOAK_SEED) SOAK_EVENTS=$(SOAK_EVENTS) repeats it)"
+	@cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0 \
+	  PZ_FUZZ_SEED=$(SOAK_SEED) PZ_FUZZ_EVENTS=$(SOAK_EVENTS) \
+	  tests/app/app_tests --gtest_filter='FuzzTest.*'
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \

@@ -1,7 +1,8 @@
 #pragma once
 #include "WinControl.h"
 
-// A push button: OnClick runs when it is clicked or pressed from the keyboard.
+// A push button: OnClick runs when it is clicked, or pressed from the keyboard (Space, or
+// Return and keypad Enter while it has the focus).
 class TButton : public TWinControl {
 public:
   explicit TButton(TComponent* owner);

@@ -14,6 +14,8 @@ QPlainTextEdit* EditOf(const TControl& control) {
 TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
   auto* edit = new QPlainTextEdit();
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // A memo takes no Tab: Tab and Shift+Tab move the focus on, as between other controls.
+  edit->setTabChangesFocus(true);
   edit->hide();
   QObject::connect(edit, &QPlainTextEdit::textChanged, [this] { ReadLines(); });
   Native().widget = edit;

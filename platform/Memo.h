@@ -5,7 +5,8 @@
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // An editable multi-line text box. Lines follows the text both ways: what the program
-// adds shows at once, and what the user types is in Lines.
+// adds shows at once, and what the user types is in Lines. It takes no Tab: Tab and
+// Shift+Tab move the focus to the next or previous control.
 class TMemo : public TWinControl {
 public:
   explicit TMemo(TComponent* owner);

@@ -4,6 +4,8 @@
 // stay within what the program allows.
 #include <QMouseEvent>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -16,9 +18,11 @@
 
 namespace {
 
-constexpr unsigned FuzzSeed = 20240613u;
+// The run of the test suite: a fixed seed and a few thousand events. `make soak` runs the
+// same test far longer with a seed of its own, through PZ_FUZZ_SEED and PZ_FUZZ_EVENTS.
+constexpr unsigned DefaultFuzzSeed = 20240613u;
 // Qt events sent to the plane in one run (radio choices and clear-all count as one each).
-constexpr int FuzzEvents = 3000;
+constexpr int DefaultFuzzEvents = 3000;
 // Far moves reach this many pixels beyond the box on either side.
 constexpr int FarOutside = 2000;
 // In-box points aimed at the unit circle fall within this many percent of its radius.
@@ -59,6 +63,19 @@ const struct {
 // cancel button).
 const TModalResult BoxAnswers[] = {mrYes, mrNo, mrOk, mrCancel};
 constexpr int BoxAnswerCount = static_cast<int>(std::size(BoxAnswers));
+
+// A whole positive number from the environment, or `fallback` when the variable is unset.
+unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return fallback;
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(text, &end, 10);
+  if (*end != '\0') {
+    ADD_FAILURE() << name << "=" << text << " is not a whole number; using " << fallback;
+    return fallback;
+  }
+  return value;
+}
 
 bool SameSet(const PoleZeroSet& a, const PoleZeroSet& b) {
   if (a.PoleCount != b.PoleCount || a.ZeroCount != b.ZeroCount) return false;
@@ -233,14 +250,16 @@ protected:
   void Fail(const std::string& broken) {
     if (!failure_.empty()) return;
     std::ostringstream out;
-    out << "seed " << FuzzSeed << ", event " << events_ << ": " << broken << "\nlast events:";
+    out << "seed " << seed_ << ", event " << events_ << ": " << broken << "\nlast events:";
     for (const std::string& line : history_) out << "\n  " << line;
     failure_ = out.str();
   }
 
   void Gesture();
 
-  std::mt19937 random_{FuzzSeed};
+  const unsigned seed_ = static_cast<unsigned>(EnvironmentNumber("PZ_FUZZ_SEED", DefaultFuzzSeed));
+  const int eventCount_ = static_cast<int>(EnvironmentNumber("PZ_FUZZ_EVENTS", DefaultFuzzEvents));
+  std::mt19937 random_{seed_};
   int events_ = 0;
   std::deque<std::string> history_;
   std::string failure_;
@@ -301,7 +320,11 @@ void FuzzTest::Gesture() {
 }
 
 TEST_F(FuzzTest, RandomInputKeepsTheStateValid) {
-  while (events_ < FuzzEvents) {
+  // Printed first, so that any run can be repeated with PZ_FUZZ_SEED and PZ_FUZZ_EVENTS.
+  std::printf("random input: seed %u, %d events\n", seed_, eventCount_);
+  std::fflush(stdout);
+  RecordProperty("seed", std::to_string(seed_));
+  while (events_ < eventCount_) {
     Gesture();
     ASSERT_TRUE(failure_.empty()) << failure_;
   }

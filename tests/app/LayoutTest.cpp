@@ -353,4 +353,40 @@ TEST_F(LayoutTest, ResizingMovesNothing) {
   }
 }
 
+// The argument caption "偏角　　=" keeps to its 46-pixel design width: its ink, the "="
+// included, ends at least two blank columns before its value at column 276, and the value
+// starts there. The captions on the rows above, whose "=" lines up with it, are unchanged.
+TEST_F(LayoutTest, ArgumentCaptionKeepsClearOfItsValue) {
+  ClickAt(159 + 47, 159 - 47);  // a value in every readout of the last point
+  ASSERT_FALSE(Form1->Label14->Caption().empty());
+  const QImage client = Grab();
+  const TColor face = ColorToRGB(clBtnFace);
+  // The columns of a row band that show anything but the window's face.
+  const auto inkColumns = [&](const TControl* label, int from, int to) {
+    std::vector<int> columns;
+    for (int x = from; x < to; ++x)
+      for (int y = label->Top(); y < label->Top() + label->Height(); ++y)
+        if (PixelColor(client, x, y) != face) {
+          columns.push_back(x);
+          break;
+        }
+    return columns;
+  };
+  const int valueLeft = Form1->Label14->Left();
+  ASSERT_EQ(valueLeft, 276);
+  const std::vector<int> caption = inkColumns(Form1->Label13, Form1->Label13->Left(), valueLeft);
+  ASSERT_FALSE(caption.empty());
+  EXPECT_LE(caption.back(), valueLeft - 3) << "two blank columns before the value";
+  // The "=" is there: ink past the two ideographs' 24 pixels.
+  EXPECT_GT(caption.back(), Form1->Label13->Left() + 24);
+  const std::vector<int> value = inkColumns(Form1->Label14, valueLeft, valueLeft + 42);
+  ASSERT_FALSE(value.empty());
+  EXPECT_LE(value.front(), valueLeft + 2) << "the value's first digit";
+  // "絶対値 =" above draws as Qt draws it: its "=" ends where its advance puts it.
+  const QFontMetrics metrics(NativeWidget(Form1->Label11)->font());
+  const std::vector<int> above = inkColumns(Form1->Label11, Form1->Label11->Left(), valueLeft);
+  ASSERT_FALSE(above.empty());
+  EXPECT_LE(above.back(), Form1->Label11->Left() + metrics.horizontalAdvance(QString::fromUtf8("絶対値 =")));
+}
+
 }  // namespace
