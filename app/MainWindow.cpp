@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "MagnitudeMap.h"
+#include "ResponseGraph.h"
 
 TForm1* Form1 = nullptr;
 
@@ -13,8 +14,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Plane = PlaneGeometry::ForPaintBox(PaintBox1->Width(), PaintBox1->Height());
   Filter.Set.PoleCount = 0;
   Filter.Set.ZeroCount = 0;
-  FreqDivWidth = 70;
-  LevelDivHeight = 38;
+  FreqDivWidth = LayoutFreqDivWidth;
+  LevelDivHeight = LayoutLevelDivHeight;
 
   MapBitmap = std::make_unique<TBitmap>();
   MapBitmap->PixelFormat = pf32bit;

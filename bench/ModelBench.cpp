@@ -5,6 +5,7 @@
 
 #include "BenchPlane.h"
 #include "FilterModel.h"
+#include "ResponseGraph.h"
 #include "WorstCaseFilter.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr int MapColumns = PlaneSize;
 constexpr int MapRows = PlaneSize / 2 + 1;
 // Pixels per frequency division of the response graph: 5 x 70 + 1 samples.
-constexpr int FreqDivWidth = 70;
+constexpr int FreqDivWidth = LayoutFreqDivWidth;
 
 void BM_MagnitudeAtMapGrid(benchmark::State& state) {
   const FilterModel f = WorstCaseFilter();

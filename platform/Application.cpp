@@ -39,7 +39,9 @@ void TApplication::Initialize() {
 }
 
 void TApplication::FormCreated(TForm* form) {
-  if (!MainForm()) mainForm_ = form;
+  if (MainForm()) return;
+  mainForm_ = form;
+  form->OnMainFormClosed = [this] { Terminate(); };
 }
 
 TForm* TApplication::MainForm() const {

@@ -51,13 +51,6 @@ void TControl::SetFont(const TFont& font) {
   FontChanged();
 }
 
-void TControl::SetParentFont(bool parentFont) {
-  if (parentFont == parentFont_) return;
-  if (!parentFont) font_ = Font();  // keeps the font it showed
-  parentFont_ = parentFont;
-  FontChanged();
-}
-
 TColor TControl::Color() const {
   if (parentColor_ && parent_) return parent_->Color();
   return color_;
@@ -66,13 +59,6 @@ TColor TControl::Color() const {
 void TControl::SetColor(TColor color) {
   color_ = color;
   parentColor_ = false;
-  ColorChanged();
-}
-
-void TControl::SetParentColor(bool parentColor) {
-  if (parentColor == parentColor_) return;
-  if (!parentColor) color_ = Color();
-  parentColor_ = parentColor;
   ColorChanged();
 }
 

@@ -38,12 +38,10 @@ public:
   const TFont& Font() const;
   void SetFont(const TFont& font);  // the control's own font from now on
   bool ParentFont() const { return parentFont_; }
-  void SetParentFont(bool parentFont);
 
   TColor Color() const;
   void SetColor(TColor color);  // the control's own colour from now on
   bool ParentColor() const { return parentColor_; }
-  void SetParentColor(bool parentColor);
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);

@@ -3,7 +3,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 
-#include "Application.h"
 #include "Dispatch.h"
 #include "ModalBox.h"
 #include "NativeControl.h"
@@ -46,7 +45,7 @@ void TForm::Close() {
     return;
   }
   Hide();
-  if (Application && Application->MainForm() == this) Application->Terminate();
+  if (OnMainFormClosed) OnMainFormClosed();
 }
 
 void TForm::SetModalResult(TModalResult result) {

@@ -36,6 +36,9 @@ public:
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult result);
 
+  // Layer wiring: set by the application on its main form, run when Close hides it.
+  std::function<void()> OnMainFormClosed;
+
 protected:
   void PaintWindow() override;
   void CaptionChanged() override;

@@ -1,5 +1,6 @@
 #include "ReportWindow.h"
 
+#include "FontNames.h"
 #include "ReportText.h"
 
 TForm2* Form2 = nullptr;
@@ -11,14 +12,14 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
   font.Charset = SHIFTJIS_CHARSET;
   font.Color = clWindowText;
   font.Height = -12;
-  font.Name = "ＭＳ Ｐゴシック";
+  font.Name = ProportionalGothic;
   SetFont(font);
 
   Memo1 = new TMemo(this);
   Memo1->SetParent(this);
   Memo1->SetBounds(8, 16, 313, 265);
   TFont memoFont = font;
-  memoFont.Name = "ＭＳ 明朝";
+  memoFont.Name = FixedMincho;
   Memo1->SetFont(memoFont);
   Memo1->SetScrollBars(ssVertical);
   Memo1->SetTabOrder(0);

@@ -7,8 +7,6 @@
 namespace {
 // Share of the remaining distance to the end of the scale that shows as green.
 constexpr double GreenShare = 0.7;
-// Decibels per decade of magnitude.
-constexpr double DecibelsPerDecade = 20.0;
 // Positive levels put one unit of red per this many levels.
 constexpr int LevelsPerRedStep = 8;
 

@@ -3,6 +3,8 @@
 
 // The smallest magnitude taken into a logarithm (-100 dB).
 constexpr double MagnitudeFloor = 0.00001;
+// Decibels per decade of magnitude: 20 log10.
+constexpr double DecibelsPerDecade = 20.0;
 // Colour levels per decibel.
 constexpr double LevelScale = 8.0;
 // Levels from -MaxColorLevel to +MaxColorLevel have colours; beyond them everything is white.

@@ -3,6 +3,7 @@
 #include "LevelColor.h"
 #include "ArrowDrawing.h"
 #include "Text.h"
+#include "FontNames.h"
 #include "Truncate.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr double LabelRise = 4;
 // The unit stands UnitRise pixels above the top tick.
 constexpr double UnitRise = 20;
 
-const char* const LegendFont = "ＭＳ ゴシック";
+const char* const LegendFont = FixedGothic;
 
 // Rows per tick: the decibels of a tick times LevelScale levels per decibel, two per row.
 constexpr double RowsPerTick = static_cast<double>(DecibelsPerTick) / LevelsPerRow * LevelScale;

@@ -10,6 +10,6 @@ TPoint LegendOrigin(int panelLeft, int panelTop, const PlaneGeometry& g);
 
 // The decibel scale (a line, ticks every 10 dB from -30 to +30 with "%3d" labels, "(dB)")
 // and beside it the bar of the odd levels -255..255, two levels per row, each in its
-// LevelColor. Pen black, font "ＭＳ ゴシック", brush clear; the font's height and colour
+// LevelColor. Pen black, font FixedGothic, brush clear; the font's height and colour
 // are whatever the canvas holds.
 void DrawLevelLegend(TCanvas& canvas, TPoint origin);

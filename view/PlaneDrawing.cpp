@@ -1,6 +1,7 @@
 #include "PlaneDrawing.h"
 
 #include "MagnitudeMap.h"
+#include "FontNames.h"
 #include "Truncate.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr int AxisHeadSize = 6;
 constexpr int MarkerReach = 3;
 
 const char* const NumberFont = "Times New Roman";
-const char* const AxisNameFont = "ＭＳ Ｐゴシック";
+const char* const AxisNameFont = ProportionalGothic;
 }  // namespace
 
 void DrawPlaneAxes(TCanvas& canvas, const PlaneGeometry& g) {

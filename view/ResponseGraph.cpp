@@ -5,14 +5,14 @@
 #include "LevelColor.h"
 #include "ArrowDrawing.h"
 #include "Text.h"
+#include "FontNames.h"
 #include "Truncate.h"
 
 namespace {
 constexpr int DecibelsPerDivision = 10;
-constexpr double DecibelsPerDecade = 20.0;
 // The labels' font: a cell height (positive) of 12 pixels.
 constexpr int LabelFontHeight = 12;
-const char* const LabelFont = "ＭＳ ゴシック";
+const char* const LabelFont = FixedGothic;
 
 // Label positions relative to the lines they name.
 constexpr int FreqLabelLeft = 2;     // left of a vertical line

@@ -2,6 +2,10 @@
 #include "Canvas.h"
 #include "FilterModel.h"
 
+// The main window's graph: pixels per frequency division (1 kHz) and per level division
+// (10 dB).
+constexpr int LayoutFreqDivWidth = 70;
+constexpr int LayoutLevelDivHeight = 38;
 // Level divisions of the response graph, 10 dB each: 0 dB at the top, -80 dB at the bottom.
 constexpr int LevelDivisions = 8;
 // The curve's colour: green 192.
@@ -9,7 +13,7 @@ constexpr TColor CurveColor = 0x00C000;
 
 // The blue grid (FreqDivisions x LevelDivisions) with its labels, drawn upward and to the
 // right from the grid origin (x0, y0), the point of 0 kHz and -80 dB. freqDivWidth and
-// levelDivHeight are pixels per division. Sets pen blue, font "ＭＳ ゴシック" with the
+// levelDivHeight are pixels per division. Sets pen blue, font FixedGothic with the
 // cell height 12 and a clear brush, and leaves them so.
 void DrawResponseAxes(TCanvas& canvas, int x0, int y0, int freqDivWidth, int levelDivHeight);
 

@@ -72,14 +72,6 @@ TColor TCanvas::Pixel(int x, int y) const {
   return surface_->Pixel(static_cast<int>(sx), static_cast<int>(sy));
 }
 
-void TCanvas::Plot(int x, int y, std::uint32_t word) {
-  if (surface_) PutPixel(TargetOf(*this), x, y, word);
-}
-
-void TCanvas::HorizontalSpan(int x1, int x2, int y, std::uint32_t word) {
-  if (surface_) PutSpan(TargetOf(*this), x1, x2, y, word);
-}
-
 void TCanvas::Line(TPoint from, TPoint to, std::uint32_t word) {
   if (surface_) PutLine(TargetOf(*this), from, to, Pen.Width, word);
 }

@@ -57,8 +57,6 @@ public:
   TRect ClipRect() const { return clip_; }
 
 private:
-  void Plot(int x, int y, std::uint32_t word);  // x, y relative to the origin
-  void HorizontalSpan(int x1, int x2, int y, std::uint32_t word);
   void Line(TPoint from, TPoint to, std::uint32_t word);  // end pixel left out
 
   TSurface* surface_ = nullptr;

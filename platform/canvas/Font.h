@@ -1,5 +1,6 @@
 #pragma once
 #include "Color.h"
+#include "FontNames.h"
 #include "Text.h"
 
 enum TFontStyle : unsigned { fsNone = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
@@ -13,7 +14,7 @@ constexpr TFontCharset SHIFTJIS_CHARSET = TFontCharset::SHIFTJIS_CHARSET;
 // layer maps each to a face installed here. Height < 0 is the character height (the em),
 // Height > 0 the cell height (ascent + descent).
 struct TFont {
-  UnicodeString Name = "ＭＳ Ｐゴシック";
+  UnicodeString Name = ProportionalGothic;
   int Height = -12;
   TFontStyles Style = fsNone;
   TColor Color = clWindowText;

@@ -4,15 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "FontNames.h"
+
 QString FamilyFor(const UnicodeString& name) {
   static const struct {
     const char* name;
     const char* family;
   } families[] = {
-      {"ＭＳ Ｐゴシック", "IPAPGothic"},
-      {"ＭＳ ゴシック", "IPAGothic"},
-      {"ＭＳ 明朝", "IPAMincho"},
-      {"ＭＳ Ｐ明朝", "IPAPMincho"},
+      {ProportionalGothic, "IPAPGothic"},
+      {FixedGothic, "IPAGothic"},
+      {FixedMincho, "IPAMincho"},
+      {ProportionalMincho, "IPAPMincho"},
       {"Times New Roman", "Liberation Serif"},
       {"Arial", "Liberation Sans"},
       {"Courier New", "Liberation Mono"},

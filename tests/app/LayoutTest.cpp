@@ -112,10 +112,10 @@ TFont ExpectedFont(FontKind kind) {
   font.Color = clWindowText;
   font.Style = fsNone;
   if (kind == FontKind::Readout) {
-    font.Name = "ＭＳ ゴシック";
+    font.Name = FixedGothic;
     font.Charset = SHIFTJIS_CHARSET;
   } else {
-    font.Name = "ＭＳ Ｐゴシック";
+    font.Name = ProportionalGothic;
     font.Charset = DEFAULT_CHARSET;
   }
   return font;

@@ -114,7 +114,7 @@ TEST_F(AppTest, ReportWindowProperties) {
   EXPECT_EQ(Form2->Height(), 344);
   EXPECT_FALSE(Form2->Visible());
   EXPECT_EQ(Form2->Memo1->BoundsRect(), (TRect{8, 16, 8 + 313, 16 + 265}));
-  EXPECT_EQ(Form2->Memo1->Font().Name, "ＭＳ 明朝");
+  EXPECT_EQ(Form2->Memo1->Font().Name, FixedMincho);
   EXPECT_EQ(Form2->Memo1->ScrollBars(), ssVertical);
   EXPECT_EQ(Form2->Button1->BoundsRect(), (TRect{128, 288, 128 + 75, 288 + 25}));
   EXPECT_EQ(Form2->Button1->Caption(), "閉じる");

@@ -13,9 +13,6 @@
 
 // The plane's geometry for the layout's 318 x 318 paint box.
 const PlaneGeometry LayoutPlane{159, 159, 119};
-// The response graph's divisions: pixels per kHz and per 10 dB.
-constexpr int LayoutFreqDivWidth = 70;
-constexpr int LayoutLevelDivHeight = 38;
 // The map bitmap's side, the paint box's.
 constexpr int LayoutMapSide = 318;
 

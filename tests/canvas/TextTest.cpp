@@ -87,8 +87,8 @@ TEST(TextTest, InkHasTheFontColour) {
     const char* text;
     TColor color;
   } cases[] = {
-      {"window text, proportional gothic", "ＭＳ Ｐゴシック", "実軸", clWindowText},
-      {"plain blue, fixed gothic", "ＭＳ ゴシック", "(dB) -30", RGB(0, 0, 200)},
+      {"window text, proportional gothic", ProportionalGothic, "実軸", clWindowText},
+      {"plain blue, fixed gothic", FixedGothic, "(dB) -30", RGB(0, 0, 200)},
       {"green, serif", "Times New Roman", "- j", RGB(0, 150, 0)},
   };
   for (const auto& c : cases) {

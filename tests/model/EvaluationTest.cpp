@@ -6,6 +6,7 @@
 
 #include "FilterModel.h"
 #include "FilterWith.h"
+#include "RootProduct.h"
 
 namespace {
 
@@ -79,19 +80,6 @@ TEST(EvaluationTest, MagnitudeOnTheUnitCircleMatchesResponse) {
     EXPECT_NEAR(f.MagnitudeAt(Complex(std::cos(w), std::sin(w))), f.ResponseAt(w), 1e-12)
         << "w = " << w;
   }
-}
-
-// |prod (z - zero_k)| / |prod (z - pole_k)| * |z|^(poles - zeros): |H(z)| taken over the
-// roots themselves, every conjugate included, independently of the sections.
-struct Roots {
-  std::vector<Complex> poles, zeros;
-};
-
-double RootProduct(const Roots& r, Complex z) {
-  double value = 1.0;
-  for (const Complex& q : r.zeros) value *= Abs(z - q) / Abs(z);
-  for (const Complex& p : r.poles) value /= Abs(z - p) / Abs(z);
-  return value;
 }
 
 // Real points and conjugate pairs at least 0.05 away from the unit circle, in the set and

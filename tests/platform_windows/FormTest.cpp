@@ -88,7 +88,7 @@ TEST_F(FormTest, CaptionIsTheWindowTitleExactly) {
 }
 
 TEST_F(FormTest, LabelsSizeThemselvesToTheirText) {
-  form->SetFont(FontNamed("ＭＳ Ｐゴシック"));
+  form->SetFont(FontNamed(ProportionalGothic));
   static const struct {
     const char* name;
     const char* caption;
@@ -96,8 +96,8 @@ TEST_F(FormTest, LabelsSizeThemselvesToTheirText) {
   } cases[] = {
       {"window font", "カーソルの位置", nullptr},
       {"ideographic spaces", "偏角　　=", nullptr},
-      {"readout font", " 0.50", "ＭＳ ゴシック"},
-      {"empty", "", "ＭＳ ゴシック"},
+      {"readout font", " 0.50", FixedGothic},
+      {"empty", "", FixedGothic},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,7 +107,7 @@ TEST_F(FormTest, LabelsSizeThemselvesToTheirText) {
     label->SetLeft(12);
     label->SetTop(360);
     label->SetCaption(c.caption);
-    const QFontMetrics metrics(ToQFont(FontNamed(c.ownFont ? c.ownFont : "ＭＳ Ｐゴシック")));
+    const QFontMetrics metrics(ToQFont(FontNamed(c.ownFont ? c.ownFont : ProportionalGothic)));
     EXPECT_EQ(label->Width(), metrics.horizontalAdvance(QString::fromUtf8(c.caption)));
     EXPECT_EQ(label->Height(), metrics.height());
     EXPECT_EQ(label->Left(), 12);
@@ -120,16 +120,16 @@ TEST_F(FormTest, LabelsSizeThemselvesToTheirText) {
 }
 
 TEST_F(FormTest, LabelFollowsItsParentsFontUnlessItHasItsOwn) {
-  form->SetFont(FontNamed("ＭＳ Ｐゴシック"));
+  form->SetFont(FontNamed(ProportionalGothic));
   auto* parentFont = new TLabel(form);
   parentFont->SetParent(form);
   parentFont->SetCaption("実部 =");
   auto* ownFont = new TLabel(form);
   ownFont->SetParent(form);
-  ownFont->SetFont(FontNamed("ＭＳ ゴシック"));
+  ownFont->SetFont(FontNamed(FixedGothic));
   ownFont->SetCaption("実部 =");
   const int ownWidth = ownFont->Width();
-  form->SetFont(FontNamed("ＭＳ Ｐゴシック", -16));
+  form->SetFont(FontNamed(ProportionalGothic, -16));
   EXPECT_EQ(parentFont->Font().Height, -16);
   EXPECT_EQ(NativeWidget(parentFont)->font().pixelSize(), 16);
   EXPECT_EQ(parentFont->Height(), QFontMetrics(ToQFont(form->Font())).height()) << "resized to the new font";
@@ -166,15 +166,15 @@ TEST_F(FormTest, LabelIsTransparentAndLeftJustified) {
 }
 
 TEST_F(FormTest, ControlsTakeTheMappedFonts) {
-  form->SetFont(FontNamed("ＭＳ Ｐゴシック"));
+  form->SetFont(FontNamed(ProportionalGothic));
   auto* button = new TButton(form);
   button->SetParent(form);
   auto* label = new TLabel(form);
   label->SetParent(form);
-  label->SetFont(FontNamed("ＭＳ ゴシック"));
+  label->SetFont(FontNamed(FixedGothic));
   auto* memo = new TMemo(form);
   memo->SetParent(form);
-  memo->SetFont(FontNamed("ＭＳ 明朝"));
+  memo->SetFont(FontNamed(FixedMincho));
   const struct {
     const char* name;
     TControl* control;

@@ -154,7 +154,7 @@ TEST_F(PaintCycleTest, FormCanvasKeepsItsStateFromPaintToPaint) {
 
 TEST_F(PaintCycleTest, BoxCanvasGetsFontAndBrushBeforeEachPaintAndKeepsTheRest) {
   TFont boxFont;
-  boxFont.Name = "ＭＳ ゴシック";
+  boxFont.Name = FixedGothic;
   boxFont.Height = -14;
   formBox->SetFont(boxFont);
   struct Start {

@@ -90,12 +90,12 @@ TEST(LevelLegendTest, Labels) {
   EXPECT_EQ(Format("%3d", 0), "  0");
 }
 
-// Pen black, font name "ＭＳ ゴシック", brush clear; the font height is left as it was.
+// Pen black, font name FixedGothic, brush clear; the font height is left as it was.
 TEST(LevelLegendTest, CanvasSettings) {
   Window w(769, 422);
   w.canvas.Font.Height = 12;
   DrawLevelLegend(w.canvas, LegendOrigin(8, 24, Plane));
-  EXPECT_EQ(w.canvas.Font.Name, "ＭＳ ゴシック");
+  EXPECT_EQ(w.canvas.Font.Name, FixedGothic);
   EXPECT_EQ(w.canvas.Font.Height, 12);
   EXPECT_EQ(w.canvas.Brush.Style, bsClear);
 }

@@ -98,7 +98,7 @@ TEST(MagnitudeMapTest, PixelsMatchTheRootProduct) {
   for (TPoint p : pixels) {
     SCOPED_TRACE(testing::Message() << "pixel (" << p.x << ", " << p.y << ")");
     const std::complex<double> z((p.x - 159) / 119.0, (p.y - 159) / 119.0);
-    const double level = 160.0 * std::log10(std::max(RootMagnitude(poles, zeros, z), 1e-5));
+    const double level = 160.0 * std::log10(std::max(RootProduct(Roots{RootsOf(poles), RootsOf(zeros)}, Complex(z.real(), z.imag())), 1e-5));
     const TColor expected = LevelColor(level);
     const TColor actual = map.ScanLine(p.y)[p.x];
     EXPECT_TRUE(WithinOne(GetRValue(actual), GetRValue(expected)) && WithinOne(GetGValue(actual), GetGValue(expected)) &&

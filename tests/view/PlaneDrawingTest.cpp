@@ -80,8 +80,8 @@ TEST(PlaneDrawingTest, AxisTexts) {
   } cases[] = {
       {"1", 282, 160, "Times New Roman", fsNone},  {"0", 151, 160, "Times New Roman", fsNone},
       {"-1", 28, 160, "Times New Roman", fsNone},  {"j", 165, 22, "Times New Roman", fsItalic},
-      {"- j", 164, 279, "Times New Roman", fsItalic}, {"実軸", 282, 143, "ＭＳ Ｐゴシック", fsNone},
-      {"虚軸", 163, 10, "ＭＳ Ｐゴシック", fsNone},
+      {"- j", 164, 279, "Times New Roman", fsItalic}, {"実軸", 282, 143, ProportionalGothic, fsNone},
+      {"虚軸", 163, 10, ProportionalGothic, fsNone},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -92,7 +92,7 @@ TEST(PlaneDrawingTest, AxisTexts) {
     EXPECT_GT(alone.ink, 0);
     EXPECT_EQ(CountColor(p.w.surface, alone.cell, ColorToRGB(clWindowText)), alone.ink);
   }
-  EXPECT_EQ(p.w.canvas.Font.Name, "ＭＳ Ｐゴシック") << "the last font is kept";
+  EXPECT_EQ(p.w.canvas.Font.Name, ProportionalGothic) << "the last font is kept";
   EXPECT_EQ(p.w.canvas.Font.Style, fsNone);
   EXPECT_EQ(p.w.canvas.Font.Height, -12) << "the height is the canvas's";
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int W = 70;   // pixels per frequency division
-constexpr int H = 38;   // pixels per level division
+constexpr int W = LayoutFreqDivWidth;    // pixels per frequency division
+constexpr int H = LayoutLevelDivHeight;  // pixels per level division
 constexpr int Baseline = 1;
 const TRect Box{408, 28, 408 + 353, 28 + 305};  // the paint box in window pixels
 
@@ -41,7 +41,7 @@ TEST(ResponseGraphTest, BlueGrid) {
   EXPECT_NE(g.w.surface.Pixel(758, 29), clBlue);
   EXPECT_EQ(g.w.canvas.Pen.Color, clBlue);
   EXPECT_EQ(g.w.canvas.Font.Height, 12);
-  EXPECT_EQ(g.w.canvas.Font.Name, "ＭＳ ゴシック");
+  EXPECT_EQ(g.w.canvas.Font.Name, FixedGothic);
   EXPECT_EQ(g.w.canvas.Brush.Style, bsClear);
 }
 
@@ -101,7 +101,7 @@ std::vector<int> RootRows(const std::vector<Complex>& poles, const std::vector<C
   double peak = 0;
   for (int i = 0; i <= FreqDivisions * W; ++i) {
     const double w = 3.14159265358979323846 * i / (FreqDivisions * W);
-    v[i] = RootMagnitude(poles, zeros, std::polar(1.0, w));
+    v[i] = RootProduct(Roots{RootsOf(poles), RootsOf(zeros)}, Complex(std::cos(w), std::sin(w)));
     peak = std::max(peak, v[i]);
   }
   // 3.8 pixels per dB: 76 per decade of magnitude; the floor at -100 dB.

@@ -8,6 +8,7 @@
 #include "Canvas.h"
 #include "FilterModel.h"
 #include "PixelText.h"
+#include "RootProduct.h"
 #include "Surface.h"
 
 inline FilterModel WithPoints(const std::vector<Complex>& poles, const std::vector<Complex>& zeros) {
@@ -17,33 +18,13 @@ inline FilterModel WithPoints(const std::vector<Complex>& poles, const std::vect
   return f;
 }
 
-// Every root the points stand for: a real point once, any other with its conjugate.
-inline std::vector<std::complex<double>> Roots(const std::vector<Complex>& points) {
-  std::vector<std::complex<double>> roots;
-  for (const Complex& p : points) {
-    roots.emplace_back(p.re, p.im);
-    if (p.im != 0.0) roots.emplace_back(p.re, -p.im);
-  }
-  return roots;
-}
-
-// |H(z)| = prod |1 - q / z| over the zeros' roots / prod |1 - p / z| over the poles' roots,
-// straight from the roots, without the sections.
-inline double RootMagnitude(const std::vector<Complex>& poles, const std::vector<Complex>& zeros,
-                            std::complex<double> z) {
-  double m = 1.0;
-  for (const auto& q : Roots(zeros)) m *= std::abs(1.0 - q / z);
-  for (const auto& p : Roots(poles)) m /= std::abs(1.0 - p / z);
-  return m;
-}
-
 // A surface the size of a window's client area in the button-face colour, and its canvas
 // with the main window's font.
 struct Window {
   TSurface surface;
   TCanvas canvas;
   Window(int width, int height) : surface(width, height, clBtnFace), canvas(&surface) {
-    canvas.Font.Name = "ＭＳ Ｐゴシック";
+    canvas.Font.Name = ProportionalGothic;
     canvas.Font.Height = -12;
     canvas.Font.Color = clWindowText;
     canvas.Brush.Color = clBtnFace;
