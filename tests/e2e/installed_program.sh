@@ -33,9 +33,10 @@ appstreamcli validate --no-net --pedantic "$installed/share/metainfo/pzdesign.me
 grep -q '^Exec=pzdesign$' "$installed/share/applications/pzdesign.desktop" || fail "Exec is not pzdesign"
 zcat "$installed/share/man/man1/pzdesign.1.gz" | grep -q '^\.TH PZDESIGN 1' || fail "the man page has no title line"
 
-# Started the way the desktop entry's Exec starts it: by name, from the installed bin.
+# Started the way the desktop entry's Exec starts it: by name, from the installed bin, with
+# no platform chosen for it.
 start_xvfb 1280x800
-start_program pzdesign PATH="$installed/bin:$PATH"
+start_program pzdesign PATH="$installed/bin:$PATH" QT_QPA_PLATFORM=
 wait_window "$MainWindowTitle"
 [ "$(client_size "$wid")" = 769x422 ] || fail "client area $(client_size "$wid")"
 settle
