@@ -13,7 +13,7 @@ DESTDIR="$root" cmake --install "$build_dir" --prefix "$prefix" > "$work/install
 
 installed="$root$prefix"
 for file in bin/pzdesign share/applications/pzdesign.desktop \
-    share/icons/hicolor/scalable/apps/pzdesign.svg share/metainfo/pzdesign.metainfo.xml \
+    share/icons/hicolor/scalable/apps/pzdesign.svg share/metainfo/io.github.pzdesign.metainfo.xml \
     share/man/man1/pzdesign.1.gz share/doc/pzdesign/copyright; do
   [ -f "$installed/$file" ] || fail "$file was not installed"
 done
@@ -28,15 +28,19 @@ fi
 desktop-file-validate "$installed/share/applications/pzdesign.desktop" > "$work/desktop.log" 2>&1 ||
   { cat "$work/desktop.log"; fail "desktop-file-validate failed"; }
 if grep -E ': (error|warning):' "$work/desktop.log"; then fail "desktop-file-validate complains"; fi
-appstreamcli validate --no-net --pedantic "$installed/share/metainfo/pzdesign.metainfo.xml" > "$work/appstream.log" 2>&1 ||
+# The metainfo on its own, and together with the desktop entry it launches.
+appstreamcli validate --no-net --pedantic "$installed/share/metainfo/io.github.pzdesign.metainfo.xml" > "$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli validate failed"; }
+appstreamcli validate-tree --no-net --pedantic "$installed" > "$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log"; fail "appstreamcli validate-tree failed"; }
 grep -q '^Exec=pzdesign$' "$installed/share/applications/pzdesign.desktop" || fail "Exec is not pzdesign"
 zcat "$installed/share/man/man1/pzdesign.1.gz" | grep -q '^\.TH PZDESIGN 1' || fail "the man page has no title line"
 
 # Started the way the desktop entry's Exec starts it: by name, from the installed bin, with
-# no platform chosen for it.
+# no platform chosen for it, and as on an XWayland session: WAYLAND_DISPLAY beside DISPLAY
+# (naming no compositor here), where it must run on X.
 start_xvfb 1280x800
-start_program pzdesign PATH="$installed/bin:$PATH" QT_QPA_PLATFORM=
+start_program pzdesign PATH="$installed/bin:$PATH" QT_QPA_PLATFORM= WAYLAND_DISPLAY=wayland-47
 wait_window "$MainWindowTitle"
 [ "$(client_size "$wid")" = 769x422 ] || fail "client area $(client_size "$wid")"
 settle
