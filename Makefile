@@ -31,9 +31,13 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure
 
-# The program as users get it: an optimised build, installed under PREFIX (and DESTDIR).
+# The program as users get it: an optimised build with Debian's hardening flags, installed
+# under PREFIX (and DESTDIR).
+HARDENING = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 release: deps
-	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DPZ_BUILD_TESTS=OFF -DPZ_BUILD_BENCH=OFF > /dev/null
+	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DPZ_BUILD_TESTS=OFF -DPZ_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(HARDENING) CPPFLAGS) $$($(HARDENING) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(HARDENING) LDFLAGS)" > /dev/null
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
 
 install: release
