@@ -17,11 +17,11 @@ window_shot() {
   convert "$work/shot.png" -crop "$geometry" +repage "$1"
 }
 
-# run_case NAME SCREEN XFT_DPI EXPECTED_SIZE [VAR=VALUE...]; leaves the window's picture in
-# $work/NAME.png.
+# run_case NAME SCREEN XFT_DPI EXPECTED_SIZE PICTURE [VAR=VALUE...]; with PICTURE "yes"
+# leaves the window's picture in $work/NAME.png.
 run_case() {
-  local name=$1 screen=$2 dpi=$3 expected=$4
-  shift 4
+  local name=$1 screen=$2 dpi=$3 expected=$4 picture=$5
+  shift 5
   start_xvfb "$screen"
   [ "$dpi" = - ] || echo "Xft.dpi: $dpi" | xrdb -merge
   start_program "$program" "$@"
@@ -29,15 +29,15 @@ run_case() {
   local size
   size=$(client_size "$wid")
   [ "$size" = "$expected" ] || fail "$name: client area $size, expected $expected"
-  window_shot "$work/$name.png"
+  [ "$picture" = no ] || window_shot "$work/$name.png"
   stop_display
 }
 
-#        name          screen     Xft.dpi  client area
-run_case plain         1280x800   -        769x422
-run_case double        2560x1600  192      1538x844
-run_case does_not_fit  1280x800   192      769x422
-run_case explicit_one  2560x1600  192      769x422   QT_SCALE_FACTOR=1
+#        name          screen     Xft.dpi  client area  picture
+run_case plain         1280x800   -        769x422      yes
+run_case double        2560x1600  192      1538x844     no
+run_case does_not_fit  1280x800   192      769x422      yes
+run_case explicit_one  2560x1600  192      769x422      no       QT_SCALE_FACTOR=1
 
 # At 1x the 2x desktop's resource changes no pixel of the window.
 differing=$(compare -metric AE "$work/plain.png" "$work/does_not_fit.png" null: 2>&1 || true)
