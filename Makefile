@@ -2,7 +2,10 @@
 BUILD_DIR   ?= build
 RELEASE_DIR ?= build-release
 SANITIZE_DIR ?= build-sanitize
+PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
+# Where `make install` puts the program; DESTDIR, when set, is prepended as usual.
+PREFIX ?= /usr/local
 
 # make soak: the randomised interaction test at length in the sanitizer build. A fresh seed
 # each run unless SOAK_SEED is given; the seed is printed, so a failing run can be repeated.
@@ -11,7 +14,7 @@ ifndef SOAK_SEED
 SOAK_SEED := $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 endif
 
-.PHONY: all deps build test bench run sanitize soak clean
+.PHONY: all deps build test bench run sanitize soak release install package clean
 
 all: build
 
@@ -44,10 +47,26 @@ soak: deps
 	  PZ_FUZZ_SEED=$(SOAK_SEED) PZ_FUZZ_EVENTS=$(SOAK_EVENTS) \
 	  tests/app/app_tests --gtest_filter='FuzzTest.*'
 
+# The program as users get it: an optimised build with Debian's hardening flags, installed
+# under PREFIX (and DESTDIR).
+HARDENING = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+release: deps
+	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DPZ_BUILD_TESTS=OFF -DPZ_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(HARDENING) CPPFLAGS) $$($(HARDENING) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(HARDENING) LDFLAGS)" > /dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+
+install: release
+	@DESTDIR="$(DESTDIR)" cmake --install $(PACKAGE_DIR) --prefix "$(PREFIX)"
+
+# The Debian package of the release build, left in dist/.
+package: release
+	@cd $(PACKAGE_DIR) && cpack -G DEB
+
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run needs a graphical session: no DISPLAY or WAYLAND_DISPLAY is set."; exit 1; fi
 	@$(BUILD_DIR)/app/pzdesign
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR) dist
