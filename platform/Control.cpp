@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "FontMapping.h"
-#include "Native.h"
+#include "NativeWidget.h"
 #include "NativeControl.h"
 #include "QtColor.h"
 #include "WinControl.h"

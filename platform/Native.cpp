@@ -4,11 +4,6 @@
 #include <QPixmap>
 
 #include "Form.h"
-#include "NativeControl.h"
-
-QWidget* NativeWidget(const TControl* control) {
-  return control ? control->Native().widget.data() : nullptr;
-}
 
 QImage GrabClient(TForm* form) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);

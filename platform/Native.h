@@ -1,14 +1,11 @@
 #pragma once
-// The Qt side of the layer's windows, for tests and the layer itself. Includes Qt.
+// The Qt side of the layer's windows, for tests: a control's widget and a form's picture.
+// Includes Qt.
 #include <QImage>
-#include <QWidget>
 
-class TControl;
+#include "NativeWidget.h"
+
 class TForm;
-
-// The Qt widget of a control, the one its children are placed in; for a paint box, its
-// input widget. Null for no control.
-QWidget* NativeWidget(const TControl* control);
 
 // The form's client area with its child windows as an RGB32 image, after the pending
 // events (paints included) have run.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Dispatch.h"
-#include "Native.h"
+#include "NativeWidget.h"
 #include "NativeControl.h"
 #include "Surface.h"
 #include "SurfaceWidget.h"
