@@ -80,7 +80,7 @@ MapFactorList RowList(const MapFactor* factors, int count, double y2, double* h,
 class RowRunner {
 public:
   RowRunner(const FilterModel& filter, const PlaneGeometry& g, int lastRow, int columns)
-      : g_(g), columns_(columns), factors_(MapFactors::Of(filter)) {
+      : g_(g), columns_(columns) {
     const int padded = (columns + MapKernelColumns - 1) / MapKernelColumns * MapKernelColumns;
     Workspace& w = TheWorkspace();
     x_ = w.x.Reserve(padded);
@@ -91,10 +91,10 @@ public:
       x_[j] = g.PixelToZ(std::min(j, columns - 1), 0).re;
       x2[j] = x_[j] * x_[j];
     }
-    xMax2_ = std::max(x2[0], x2[columns - 1]);
     const double yFirst = g.PixelToZ(0, 0).im;
     const double yLast = g.PixelToZ(0, lastRow).im;
-    const double zMax = std::sqrt(xMax2_ + std::max(yFirst * yFirst, yLast * yLast)) * ZSlack;
+    const double zMax = std::sqrt(std::max(x2[0], x2[columns - 1]) + std::max(yFirst * yFirst, yLast * yLast)) * ZSlack;
+    factors_ = MapFactors::Of(filter, zMax);
     row_.x = x_;
     row_.x2 = x2;
     row_.columns = padded;
@@ -122,9 +122,8 @@ public:
   // near a section's root, and z = 0, which MagnitudeAt evaluates elsewhere.
   const unsigned char* Untrusted() {
     std::memset(marks_, 0, static_cast<std::size_t>(columns_));
-    const double zMax = std::sqrt(xMax2_ + row_.y2) * ZSlack;
-    for (int k = 0; k < factors_.numCount; ++k) factors_.num[k].MarkUntrusted(x_, columns_, row_.y2, zMax, marks_);
-    for (int k = 0; k < factors_.denCount; ++k) factors_.den[k].MarkUntrusted(x_, columns_, row_.y2, zMax, marks_);
+    for (int k = 0; k < factors_.numCount; ++k) factors_.num[k].MarkUntrusted(x_, columns_, row_.y2, marks_);
+    for (int k = 0; k < factors_.denCount; ++k) factors_.den[k].MarkUntrusted(x_, columns_, row_.y2, marks_);
     if (y_ == 0.0)
       for (int j = 0; j < columns_; ++j)
         if (x_[j] == 0.0) marks_[j] = 1;
@@ -140,7 +139,6 @@ private:
   MapRow row_;
   double* x_ = nullptr;
   unsigned char* marks_ = nullptr;
-  double xMax2_ = 0.0;
   double y_ = 0.0;
 };
 

@@ -105,8 +105,7 @@ double MapFactor::Largest(double zMax) const {
   return Square(zMax + std::fabs(centre)) * MarkMargin;
 }
 
-void MapFactor::MarkUntrusted(const double* x, int columns, double y2, double zMax, unsigned char* marks) const {
-  const double theta = Threshold(zMax) * MarkMargin;
+void MapFactor::MarkUntrusted(const double* x, int columns, double y2, unsigned char* marks) const {
   if (kind != Pair) {
     // p = (x - r)^2 + y^2: under theta only where both terms are.
     if (y2 < theta) MarkAround(x, columns, centre, std::sqrt(theta), marks);
@@ -124,7 +123,7 @@ void MapFactor::MarkUntrusted(const double* x, int columns, double y2, double zM
   MarkAround(x, columns, centre, std::sqrt(sLimit * MarkMargin), marks);
 }
 
-MapFactors MapFactors::Of(const FilterModel& filter) {
+MapFactors MapFactors::Of(const FilterModel& filter, double zMax) {
   MapFactors m;
   // The denominator sections are 1 - a1 w - a2 w^2.
   for (int k = 0; k < filter.Set.ZeroCount; ++k) AddSection(filter.b1[k], filter.b2[k], false, m.num, m.numCount);
@@ -134,6 +133,8 @@ MapFactors MapFactors::Of(const FilterModel& filter) {
   for (int k = 0; k < m.numCount; ++k) order += Order(m.num[k]);
   for (int k = 0; k < m.denCount; ++k) order -= Order(m.den[k]);
   m.power = order;
+  for (int k = 0; k < m.numCount; ++k) m.num[k].theta = m.num[k].Threshold(zMax) * MarkMargin;
+  for (int k = 0; k < m.denCount; ++k) m.den[k].theta = m.den[k].Threshold(zMax) * MarkMargin;
   return m;
 }
 

@@ -12,7 +12,7 @@
 // Error bound. Both the literal evaluation and the factors lose accuracy only near a
 // section's roots: there the section is a small difference of terms of ordinary size, and
 // its relative error grows like (size of the terms) / |section|. Each factor therefore has
-// a threshold theta per row: where its exact squared modulus p is at least theta, the
+// a threshold theta for the map: where its exact squared modulus p is at least theta, the
 // section's relative error is at most SectionError in either evaluation, and a pole section
 // lies safely above PoleGuard. Pixels where some p may lie under theta are marked for the
 // literal evaluation (MarkUntrusted); everywhere else the fast level lies within
@@ -26,14 +26,15 @@ struct MapFactor {
   double c1 = 0.0;      // |c1| and |c2| of the section, for the size of its terms
   double c2 = 0.0;
   double spread = 0.0;  // split roots: |h| + sqrt(-c), for the error of the roots
+  double theta = 0.0;   // Threshold of the map's largest |z|, once the map has set it
 
-  // The smallest trusted p on a row whose pixels have |z| <= zMax.
+  // The smallest trusted p over pixels with |z| <= zMax.
   double Threshold(double zMax) const;
   // The largest p over pixels with |z| <= zMax.
   double Largest(double zMax) const;
-  // Marks (sets to 1) the columns of a row where p may lie under Threshold(zMax); x holds
-  // the columns' real parts, y2 the row's imaginary part squared.
-  void MarkUntrusted(const double* x, int columns, double y2, double zMax, unsigned char* marks) const;
+  // Marks (sets to 1) the columns of a row where p may lie under theta; x holds the
+  // columns' real parts (ascending), y2 the row's imaginary part squared.
+  void MarkUntrusted(const double* x, int columns, double y2, unsigned char* marks) const;
 };
 
 // The relative error each section may add, in either evaluation, on a trusted pixel.
@@ -48,8 +49,8 @@ struct MapFactors {
   // Order of the numerator minus that of the denominator: |H|^2 carries (|z|^2)^-power.
   int power = 0;
 
-  // From the stored sections of the filter.
-  static MapFactors Of(const FilterModel& filter);
+  // From the stored sections of the filter, for a map whose pixels have |z| <= zMax.
+  static MapFactors Of(const FilterModel& filter, double zMax);
   // Smallest products that prove no intermediate product left the normal range, for
   // pixels with |z| <= zMax.
   double NumFloor(double zMax) const;
