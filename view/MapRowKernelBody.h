@@ -18,35 +18,34 @@ PZ_INLINE typename L::D ExponentOf(typename L::I bits) {
   return BitCast<D>(((bits & ExponentBits) >> 52) | TwoTo52Bits) - Splat<D>(TwoTo52);
 }
 
-// log2(n / m) for positive normal n and m without dividing them: with n = 2^a f and
-// m = 2^b g, f and g in [1, 2), it is a - b + log2(f / g), and ln(f / g) = 2 atanh t with
-// t = (f - g) / (f + g), |t| < 1/3, by its series to t^23. f - g is exact, f + g rounds
-// once; the series' remainder is below 2e-13 and the roundings below 3e-13 for results
-// up to 2100 in magnitude, so the result lies within 1e-12 of log2(n / m).
-template <class L>
-PZ_INLINE typename L::D Log2Ratio(typename L::D n, typename L::D m) {
+// The levels 80 log10(n / m) of Blocks lane groups of positive normal n and m, without
+// dividing them: with n = 2^a f and m = 2^b g, f and g in [1, 2), log2(n / m) is
+// a - b + log2(f / g), and ln(f / g) = 2 atanh t with t = (f - g) / (f + g), |t| < 1/3, by
+// its series to t^23. f - g is exact, f + g rounds once; the series' remainder is below
+// 2e-13 and the roundings below 3e-13 for results up to 2100 in magnitude, so log2(n / m)
+// comes out within 1e-12. Each step runs over all groups before the next, so the groups'
+// long chains of dependent operations overlap.
+template <class L, int Blocks>
+PZ_INLINE void LevelsOf(const typename L::D* n, const typename L::D* m, typename L::D* level) {
   using D = typename L::D;
   using I = typename L::I;
-  const I nBits = BitCast<I>(n);
-  const I mBits = BitCast<I>(m);
-  const D e = ExponentOf<L>(nBits) - ExponentOf<L>(mBits);
-  const D f = BitCast<D>((nBits & FractionBits) | OneBits);
-  const D g = BitCast<D>((mBits & FractionBits) | OneBits);
-  const D t = (f - g) / (f + g);
-  const D t2 = t * t;
-  D s = Splat<D>(1.0 / 23);
-  s = s * t2 + 1.0 / 21;
-  s = s * t2 + 1.0 / 19;
-  s = s * t2 + 1.0 / 17;
-  s = s * t2 + 1.0 / 15;
-  s = s * t2 + 1.0 / 13;
-  s = s * t2 + 1.0 / 11;
-  s = s * t2 + 1.0 / 9;
-  s = s * t2 + 1.0 / 7;
-  s = s * t2 + 1.0 / 5;
-  s = s * t2 + 1.0 / 3;
-  s = s * t2 + 1.0;
-  return e + (2.0 * InvLn2) * (t * s);
+  // 1/23, 1/21, ..., 1/3, 1: the series in t^2, highest term first.
+  static constexpr double Series[] = {1.0 / 23, 1.0 / 21, 1.0 / 19, 1.0 / 17, 1.0 / 15, 1.0 / 13,
+                                      1.0 / 11, 1.0 / 9,  1.0 / 7,  1.0 / 5,  1.0 / 3,  1.0};
+  D e[Blocks], t[Blocks], t2[Blocks], s[Blocks];
+  for (int b = 0; b < Blocks; ++b) {
+    const I nBits = BitCast<I>(n[b]);
+    const I mBits = BitCast<I>(m[b]);
+    e[b] = ExponentOf<L>(nBits) - ExponentOf<L>(mBits);
+    const D f = BitCast<D>((nBits & FractionBits) | OneBits);
+    const D g = BitCast<D>((mBits & FractionBits) | OneBits);
+    t[b] = (f - g) / (f + g);
+    t2[b] = t[b] * t[b];
+    s[b] = Splat<D>(Series[0]);
+  }
+  for (int k = 1; k < static_cast<int>(sizeof Series / sizeof Series[0]); ++k)
+    for (int b = 0; b < Blocks; ++b) s[b] = s[b] * t2[b] + Series[k];
+  for (int b = 0; b < Blocks; ++b) level[b] = (e[b] + (2.0 * InvLn2) * (t[b] * s[b])) * LevelsPerOctave;
 }
 
 // LevelColor of each lane, computed with the same double operations.
@@ -106,6 +105,7 @@ PZ_INLINE void RowKernel(const MapRow& row) {
     }
     MultiplyFactors<L, Blocks>(row.num, x, row.y2, num);
     MultiplyFactors<L, Blocks>(row.den, x, row.y2, den);
+    decltype(Less(x[0], x[0])) good[Blocks];
     for (int b = 0; b < Blocks; ++b) {
       // (|z|^2)^|power| by squaring.
       D base = Load<D>(row.x2 + j + b * Lanes) + row.y2;
@@ -114,20 +114,23 @@ PZ_INLINE void RowKernel(const MapRow& row) {
         if (p & 1) zPower *= base;
         base *= base;
       }
-      D n = row.power < 0 ? num[b] * zPower : num[b];
-      D m = row.power > 0 ? den[b] * zPower : den[b];
-      auto good = LessEq(Splat<D>(row.numFloor), n) & LessEq(n, Splat<D>(DBL_MAX)) &
-                  LessEq(Splat<D>(row.denFloor), m) & LessEq(m, Splat<D>(DBL_MAX));
-      n = Select(good, n, Splat<D>(1.0));
-      m = Select(good, m, Splat<D>(1.0));
-      const D level = Log2Ratio<L>(n, m) * LevelsPerOctave;
-      const D fromFloor = level - row.floorLevel;
-      good &= Less(Splat<D>(row.levelBound), Select(Less(fromFloor, Splat<D>(0.0)), -fromFloor, fromFloor));
-      const W low = ColorOf<L>(level - row.levelBound);
-      const W high = ColorOf<L>(level + row.levelBound);
-      const W word = Select(NarrowMask<W>(good) & Equal(low, high), low, W{} + static_cast<std::int32_t>(FallbackWord));
+      if (row.power < 0) num[b] *= zPower;
+      if (row.power > 0) den[b] *= zPower;
+      good[b] = LessEq(Splat<D>(row.numFloor), num[b]) & LessEq(num[b], Splat<D>(DBL_MAX)) &
+                LessEq(Splat<D>(row.denFloor), den[b]) & LessEq(den[b], Splat<D>(DBL_MAX));
+      num[b] = Select(good[b], num[b], Splat<D>(1.0));
+      den[b] = Select(good[b], den[b], Splat<D>(1.0));
+    }
+    D level[Blocks];
+    LevelsOf<L, Blocks>(num, den, level);
+    for (int b = 0; b < Blocks; ++b) {
+      const D fromFloor = level[b] - row.floorLevel;
+      const auto clear = good[b] & Less(Splat<D>(row.levelBound), Select(Less(fromFloor, Splat<D>(0.0)), -fromFloor, fromFloor));
+      const W low = ColorOf<L>(level[b] - row.levelBound);
+      const W high = ColorOf<L>(level[b] + row.levelBound);
+      const W word = Select(NarrowMask<W>(clear) & Equal(low, high), low, W{} + static_cast<std::int32_t>(FallbackWord));
       std::memcpy(row.words + j + b * Lanes, &word, sizeof word);
-      if (row.levels) std::memcpy(row.levels + j + b * Lanes, &level, sizeof level);
+      if (row.levels) std::memcpy(row.levels + j + b * Lanes, &level[b], sizeof level[b]);
     }
   }
 }
