@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Canvas.h"
-#include "CanvasRaster.h"
+#include "Raster.h"
 #include "Surface.h"
 
 namespace {

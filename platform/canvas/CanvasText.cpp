@@ -6,8 +6,9 @@
 #include <QString>
 
 #include "Canvas.h"
-#include "CanvasRaster.h"
+#include "Raster.h"
 #include "FontMapping.h"
+#include "QtColor.h"
 #include "Surface.h"
 
 namespace {
@@ -18,11 +19,6 @@ QFont TextFont(const TFont& font) {
   QFont q = ToQFont(font);
   q.setStyleStrategy(QFont::NoAntialias);
   return q;
-}
-
-QColor ToQColor(TColor color) {
-  const TColor c = ColorToRGB(color);
-  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 }  // namespace
