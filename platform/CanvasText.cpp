@@ -49,9 +49,11 @@ void TCanvas::TextOut(int x, int y, const UnicodeString& text) {
   if (!surface_) return;
   const RasterTarget t = TargetOf(*this);
   if (t.clip.Width() > 0 && t.clip.Height() > 0) {
-    // The surface's words are already RGB32 pixels: Qt paints on them in place.
-    QImage image(reinterpret_cast<uchar*>(surface_->Row(0)), surface_->Width(), surface_->Height(),
-                 surface_->Width() * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+    // The surface's words are already RGB32 pixels: Qt paints on them in place, in pixels,
+    // with the glyphs at the device resolution.
+    QImage image(reinterpret_cast<uchar*>(surface_->Row(0)), surface_->DeviceWidth(), surface_->DeviceHeight(),
+                 surface_->DeviceWidth() * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(surface_->Scale());
     QPainter painter(&image);
     painter.setClipRect(QRect(t.clip.Left, t.clip.Top, t.clip.Width(), t.clip.Height()));
     const int left = x + origin_.x;

@@ -1,6 +1,7 @@
 #include "SurfaceWidget.h"
 
 #include <QCloseEvent>
+#include <QExposeEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,7 +19,7 @@ int PaintDepth() { return paintDepth; }
 TPaintScope::TPaintScope() { ++paintDepth; }
 TPaintScope::~TPaintScope() { --paintDepth; }
 
-SurfaceWidget::SurfaceWidget(TWinControl* owner, bool topLevel) : owner_(owner) {
+SurfaceWidget::SurfaceWidget(TWinControl* owner, bool topLevel) : owner_(owner), topLevel_(topLevel) {
   // The surface covers every pixel; Qt need not clear the background first.
   if (topLevel) setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -48,10 +49,11 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& part : uncovered) painter.fillRect(part, ToQColor(owner_->Color()));
   }
   if (width <= 0 || height <= 0) return;
-  // The surface words are 0xFFRRGGBB, Qt's RGB32, so the image wraps them without a copy.
-  const QImage image(reinterpret_cast<const uchar*>(surface->Row(0)), surface->Width(),
-                     surface->Height(), surface->Width() * static_cast<int>(sizeof(std::uint32_t)),
-                     QImage::Format_RGB32);
+  // The surface words are 0xFFRRGGBB, Qt's RGB32, so the image wraps them without a copy;
+  // at the window's device pixel ratio each word is one pixel of the screen.
+  QImage image(reinterpret_cast<const uchar*>(surface->Row(0)), surface->DeviceWidth(), surface->DeviceHeight(),
+               surface->DeviceWidth() * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(surface->Scale());
   painter.drawImage(0, 0, image);
   // A cycle run for part of the window leaves the rest of the new picture unshown.
   if (cycleRan && !event->region().contains(rect())) update();
@@ -65,6 +67,38 @@ void SurfaceWidget::resizeEvent(QResizeEvent* event) {
 void SurfaceWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   if (OnMoved) OnMoved();
+}
+
+void SurfaceWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  QWindow* window = windowHandle();
+  if (!topLevel_ || !window || window == watched_) return;
+  if (watched_) watched_->removeEventFilter(this);
+  window->installEventFilter(this);
+  watched_ = window;
+}
+
+bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != watched_) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    // Some platforms expose the whole window at once after a move or resize. That expose
+    // belongs to the change (a resize repaints through its own path, a move needs none),
+    // so it is let pass until the events of this round have run.
+    if (!geometryExposePending_) {
+      geometryExposePending_ = true;
+      QMetaObject::invokeMethod(this, [this] { geometryExposePending_ = false; }, Qt::QueuedConnection);
+    }
+  } else if (event->type() == QEvent::Expose && geometryExposePending_) {
+    geometryExposePending_ = false;
+  } else if (event->type() == QEvent::Expose && owner_) {
+    // The region is in the window's pixels; an empty one says the window is hidden.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QRegion uncovered = static_cast<QExposeEvent*>(event)->region();
+    QT_WARNING_POP
+    if (!uncovered.isEmpty()) owner_->RepaintUncovered(uncovered);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void SurfaceWidget::closeEvent(QCloseEvent* event) {

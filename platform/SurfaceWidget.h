@@ -2,7 +2,9 @@
 // Platform-internal: the widget of a window with a surface (a form's client area or a
 // panel). Each paint event runs the window's paint cycle when one is due, then blits the
 // surface. Includes Qt.
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 class TWinControl;
@@ -25,7 +27,14 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // Watches the top-level window for exposes: Qt itself only shows the stored picture
+  // again, while an uncovered window repaints what was uncovered.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   TWinControl* owner_;
+  bool topLevel_;
+  QPointer<QWindow> watched_;
+  bool geometryExposePending_ = false;  // the window moved or resized in this round
 };

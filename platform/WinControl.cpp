@@ -1,6 +1,8 @@
 #include "WinControl.h"
 
+#include <QRegion>
 #include <algorithm>
+#include <cmath>
 
 #include "Dispatch.h"
 #include "NativeControl.h"
@@ -90,8 +92,10 @@ void TWinControl::SetSurfaceSize(int width, int height) {
   TPaintHost& host = *host_;
   width = std::max(0, width);
   height = std::max(0, height);
-  if (host.surface.Width() != width || host.surface.Height() != height || !host.canvas.Surface()) {
-    host.surface.Resize(width, height, ColorToRGB(Color()));
+  const int scale = DeviceScale();
+  if (host.surface.Width() != width || host.surface.Height() != height || host.surface.Scale() != scale ||
+      !host.canvas.Surface()) {
+    host.surface.Resize(width, height, ColorToRGB(Color()), scale);
     host.canvas.Attach(&host.surface, TPoint{0, 0}, TRect{0, 0, width, height});
     for (TControl* control : std::vector<TControl*>(controls_)) control->ParentResized();
     InvalidateSurface();
@@ -108,8 +112,28 @@ bool TWinControl::RepaintPending() const { return host_ && (host_->pending || !h
 
 bool TWinControl::BlitPending() const { return host_ && host_->blitPending; }
 
+void TWinControl::RepaintUncovered(const QRegion& uncovered) {
+  if (!host_) return;
+  QRegion own = uncovered.intersected(QRect(0, 0, host_->surface.Width(), host_->surface.Height()));
+  for (TControl* control : controls_) {
+    auto* child = dynamic_cast<TWinControl*>(control);
+    if (!child || !child->host_ || !child->Visible()) continue;
+    const QRect area(child->Left(), child->Top(), child->Width(), child->Height());
+    child->RepaintUncovered(uncovered.intersected(area).translated(-child->Left(), -child->Top()));
+    own -= area;
+  }
+  if (!own.isEmpty()) InvalidateSurface();
+}
+
+int TWinControl::DeviceScale() const {
+  const QWidget* widget = Native().widget;
+  return widget ? std::max(1, static_cast<int>(std::lround(widget->devicePixelRatioF()))) : 1;
+}
+
 bool TWinControl::BeginPaintEvent() {
   if (!host_) return false;
+  // A window moved to a screen of another scale gets a surface of that scale.
+  if (host_->surface.Scale() != DeviceScale()) SetSurfaceSize(host_->surface.Width(), host_->surface.Height());
   // A window paints after its parent: an ancestor's pending cycle runs first (its own
   // paint event, already asked for, then only blits).
   std::vector<TWinControl*> ancestors;

@@ -4,6 +4,7 @@
 
 #include "Control.h"
 
+class QRegion;
 class TSurface;
 struct TPaintHost;
 
@@ -30,6 +31,12 @@ public:
   // Called by each paint event of the window: runs the paint cycle if one is pending or
   // the surface was never painted (answers whether it ran); the caller then blits.
   bool BeginPaintEvent();
+  // The window system uncovered `uncovered` (in the window's own pixels) and shows the
+  // stored picture there: every window with a surface whose own area it touches (its
+  // child windows aside) runs a full paint cycle, as at any repaint.
+  void RepaintUncovered(const QRegion& uncovered);
+  // Device pixels per pixel of the window's screen, a whole number (1 without a window).
+  int DeviceScale() const;
 
 protected:
   // Gives the window a surface of `width` x `height` and its canvas; also used to resize.
