@@ -9,8 +9,11 @@
 #include "CanvasRaster.h"
 #include "FontMapping.h"
 #include "Surface.h"
+#include "TextSeam.h"
 
 namespace {
+
+TextCellObserver textCellObserver;
 
 // The canvas font as Qt draws it. Glyphs are drawn without anti-aliasing, so every inked
 // pixel has the font colour, as on the form platform.
@@ -26,6 +29,8 @@ QColor ToQColor(TColor color) {
 }
 
 }  // namespace
+
+void SetTextCellObserver(TextCellObserver observer) { textCellObserver = std::move(observer); }
 
 int TCanvas::TextWidth(const UnicodeString& text) const {
   return QFontMetrics(TextFont(Font)).horizontalAdvance(QString::fromStdString(text));
@@ -63,6 +68,8 @@ void TCanvas::TextOut(int x, int y, const UnicodeString& text) {
     painter.setFont(font);
     painter.setPen(ToQColor(Font.Color));
     painter.drawText(QPoint(left, top + metrics.ascent()), qtext);
+    if (textCellObserver)
+      textCellObserver(*surface_, TRect{left, top, left + width, top + metrics.ascent() + metrics.descent()});
   }
   surface_->Changed();
 }
