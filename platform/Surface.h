@@ -40,6 +40,11 @@ public:
   // caller keeps them inside the surface.
   void CopyWords(int x, int y, const std::uint32_t* words, int count);
 
+  // Exchanges the words with `other`, which must hold DeviceWidth() x DeviceHeight() words
+  // (a window keeps its last picture this way while it paints the next).
+  void SwapWords(std::vector<std::uint32_t>& other) { words_.swap(other); }
+  std::size_t WordCount() const { return words_.size(); }
+
   // Row y of device pixels, DeviceWidth() words (at scale 1, the row of pixels).
   std::uint32_t* Row(int y) { return &words_[static_cast<std::size_t>(y) * DeviceWidth()]; }
   const std::uint32_t* Row(int y) const { return &words_[static_cast<std::size_t>(y) * DeviceWidth()]; }

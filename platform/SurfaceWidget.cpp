@@ -33,6 +33,15 @@ void SurfaceWidget::Detach() {
   OnCloseRequest = nullptr;
 }
 
+void SurfaceWidget::PostPaintCycles() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (owner_) owner_->RunPostedPaintCycles();
+      },
+      Qt::QueuedConnection);
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
   if (!owner_) return;
   TPaintScope scope;
@@ -54,7 +63,10 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   QImage image(reinterpret_cast<const uchar*>(surface->Row(0)), surface->DeviceWidth(), surface->DeviceHeight(),
                surface->DeviceWidth() * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_RGB32);
   image.setDevicePixelRatio(surface->Scale());
-  painter.drawImage(0, 0, image);
+  // Only the parts being repainted are copied.
+  const int s = surface->Scale();
+  for (const QRect& part : event->region())
+    painter.drawImage(part.topLeft(), image, QRect(part.topLeft() * s, part.size() * s));
   // A cycle run for part of the window leaves the rest of the new picture unshown.
   if (cycleRan && !event->region().contains(rect())) update();
 }

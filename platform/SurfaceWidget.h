@@ -19,6 +19,8 @@ public:
   std::function<void()> OnResized;
   std::function<void()> OnMoved;
   std::function<bool()> OnCloseRequest;  // answers whether the window may close
+  // Posts a run of the window's pending paint cycles to the message loop.
+  void PostPaintCycles();
   // The window is going away: paint events draw nothing more and no callback runs.
   void Detach();
 

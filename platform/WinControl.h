@@ -23,8 +23,11 @@ public:
 
   // Layer wiring for windows with a surface (null or no-op for the others).
   TSurface* Surface() const;
-  // Marks the window for a full paint cycle and asks Qt for a paint event.
+  // Marks the window for a full paint cycle, run later from the message loop; only the
+  // pixels it changes are then repainted on the screen.
   void InvalidateSurface();
+  // The posted run of pending paint cycles of a top-level window and its children.
+  void RunPostedPaintCycles();
   bool RepaintPending() const;
   // Drawing done outside a paint cycle that the screen has not shown yet.
   bool BlitPending() const;
@@ -55,7 +58,9 @@ private:
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   void ApplyTabOrder();
-  void RunPaintCycle();
+  // Runs the cycle; answers the pixels whose words it changed.
+  QRegion RunPaintCycle();
+  void RunPendingCycles();
   void SurfaceChanged();
 
   std::vector<TControl*> controls_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QExposeEvent>
+#include <QPaintEvent>
 #include <QWindow>
 
 #include <string>
@@ -260,6 +261,47 @@ TEST_F(PaintCycleTest, UncoveringShowsTheNewPicture) {
   QCoreApplication::sendEvent(Window()->windowHandle(), &expose);
   app.ProcessMessages();
   EXPECT_EQ(Hex(ScreenColor(Window(), 50, 50)), Hex(clBlue));
+}
+
+// Records the regions of the paint events a widget gets.
+class PaintRegions : public QObject {
+public:
+  explicit PaintRegions(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+// A repaint puts on the screen what its cycle changed, and only that.
+TEST_F(PaintCycleTest, RepaintShowsOnlyWhatChanged) {
+  static const struct {
+    const char* name;
+    TColor fill;
+    QRegion expected;  // what Qt repaints, in the form's client pixels
+  } cases[] = {
+      {"the box turns red", clRed, QRegion(10, 20, 100, 80)},
+      {"the same picture again", clRed, QRegion()},
+      {"the box turns blue", clBlue, QRegion(10, 20, 100, 80)},
+  };
+  TColor fill = clRed;
+  formBox->OnPaint = [&](TObject*) {
+    formBox->Canvas().Brush.Color = fill;
+    formBox->Canvas().FillRect(TRect{0, 0, 100, 80});
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaintRegions regions(Window());
+    fill = c.fill;
+    log.clear();
+    formBox->Invalidate();
+    app.ProcessMessages();
+    EXPECT_EQ(log, Log{"form"}) << "the handlers run at every repaint";
+    EXPECT_EQ(regions.painted, c.expected);
+    EXPECT_EQ(Hex(ScreenColor(Window(), 50, 50)), Hex(c.fill)) << "on the screen";
+    EXPECT_EQ(Hex(ScreenColor(Window(), 5, 5)), Hex(FormColor)) << "on the screen";
+  }
 }
 
 TEST_F(PaintCycleTest, ModalBoxOpensOnlyAfterOutsideDrawingIsOnScreen) {
