@@ -23,7 +23,7 @@ void TSurface::SetPixel(int x, int y, TColor color) {
   FillWords(x, y, x + 1, y + 1, WordOf(color));
 }
 
-void TSurface::FillWords(int x1, int y1, int x2, int y2, std::uint32_t word) {
+void TSurface::FillBlocks(int x1, int y1, int x2, int y2, std::uint32_t word) {
   if (x2 <= x1 || y2 <= y1) return;
   const int s = scale_;
   for (int y = y1 * s; y < y2 * s; ++y) std::fill(Row(y) + x1 * s, Row(y) + x2 * s, word);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -35,7 +36,14 @@ public:
 
   // Pixels x1..x2-1 of rows y1..y2-1 become `word`; the caller keeps them inside the
   // surface (an empty range writes nothing).
-  void FillWords(int x1, int y1, int x2, int y2, std::uint32_t word);
+  void FillWords(int x1, int y1, int x2, int y2, std::uint32_t word) {
+    if (scale_ == 1 && y2 == y1 + 1 && x1 < x2) {  // a run of one row, the common case
+      std::uint32_t* row = Row(y1);
+      std::fill(row + x1, row + x2, word);
+      return;
+    }
+    FillBlocks(x1, y1, x2, y2, word);
+  }
   // Pixels x..x+count-1 of row y become the words given, each with the top byte set; the
   // caller keeps them inside the surface.
   void CopyWords(int x, int y, const std::uint32_t* words, int count);
@@ -61,6 +69,8 @@ public:
   static TColor ColorOf(std::uint32_t word);
 
 private:
+  void FillBlocks(int x1, int y1, int x2, int y2, std::uint32_t word);
+
   int width_ = 0;
   int height_ = 0;
   int scale_ = 1;

@@ -3,6 +3,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Dispatch.h"
 #include "NativeControl.h"
@@ -48,12 +49,12 @@ QRegion ChangedRegion(const TSurface& surface, const std::vector<std::uint32_t>&
   for (int y = 0; y < surface.DeviceHeight(); ++y) {
     const std::uint32_t* now = surface.Row(y);
     const std::uint32_t* old = before.data() + static_cast<std::size_t>(y) * width;
-    int left = 0;
-    while (left < width && now[left] == old[left]) ++left;
-    if (left == width) {
+    if (std::memcmp(now, old, static_cast<std::size_t>(width) * sizeof(std::uint32_t)) == 0) {
       closeRun(y);
       continue;
     }
+    int left = 0;
+    while (now[left] == old[left]) ++left;
     int right = width - 1;
     while (now[right] == old[right]) --right;
     if (runStart < 0) runStart = y;
