@@ -1,4 +1,4 @@
-#include "Object.h"
+#include "Component.h"
 
 #include <algorithm>
 

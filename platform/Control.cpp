@@ -4,15 +4,11 @@
 #include <algorithm>
 
 #include "FontMapping.h"
+#include "Native.h"
 #include "NativeControl.h"
+#include "QtColor.h"
 #include "WinControl.h"
 
-QWidget* WidgetOf(const TControl* control) { return control ? control->Native().widget.data() : nullptr; }
-
-QColor ToQColor(TColor color) {
-  const TColor rgb = ColorToRGB(color);
-  return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
 
 TControl::TControl(TComponent* owner) : TComponent(owner), native_(std::make_unique<TNativeControl>()) {}
 
@@ -123,7 +119,7 @@ void TControl::BoundsChanged() {
 void TControl::ParentChanged() {
   QWidget* widget = native_->widget;
   if (widget) {
-    widget->setParent(WidgetOf(parent_));
+    widget->setParent(NativeWidget(parent_));
     widget->setGeometry(Left(), Top(), Width(), Height());
   }
   ApplyAlign();

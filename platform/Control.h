@@ -5,7 +5,7 @@
 #include "Color.h"
 #include "Events.h"
 #include "Geometry.h"
-#include "Object.h"
+#include "Component.h"
 #include "Text.h"
 
 class TWinControl;

@@ -11,3 +11,6 @@ TModalResult RunModalBox(const ModalBoxRequest& request, const std::function<TMo
 // How many modal boxes have opened so far; a handler that saw the count change has lost
 // the mouse to a box.
 int ModalBoxCount();
+
+// The responder set through SetModalResponder, empty when the real dialogs run.
+const ModalResponder& CurrentModalResponder();

@@ -6,18 +6,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "NativeControl.h"
+#include "QtColor.h"
 #include "PaintDepth.h"
 #include "Surface.h"
 #include "WinControl.h"
-
-namespace {
-int paintDepth = 0;
-}
-
-int PaintDepth() { return paintDepth; }
-TPaintScope::TPaintScope() { ++paintDepth; }
-TPaintScope::~TPaintScope() { --paintDepth; }
 
 SurfaceWidget::SurfaceWidget(TWinControl* owner, bool topLevel) : owner_(owner), topLevel_(topLevel) {
   // The surface covers every pixel; Qt need not clear the background first.

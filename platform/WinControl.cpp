@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Dispatch.h"
+#include "Native.h"
 #include "NativeControl.h"
 #include "Surface.h"
 #include "SurfaceWidget.h"
@@ -95,7 +96,7 @@ void TWinControl::ApplyTabOrder() {
                    [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
   QWidget* previous = nullptr;
   for (TControl* control : ordered) {
-    QWidget* widget = WidgetOf(control);
+    QWidget* widget = NativeWidget(control);
     if (!widget || !dynamic_cast<TWinControl*>(control)) continue;
     if (!(widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy()) continue;
     if (previous) QWidget::setTabOrder(previous, widget);

@@ -66,3 +66,7 @@ private:
   std::vector<TControl*> controls_;
   std::unique_ptr<TPaintHost> host_;
 };
+
+// Puts drawing done outside paint cycles on the screen now, for every window whose
+// surface changed and that has no repaint pending; run before a modal box opens.
+void FlushSurfaceBlits();

@@ -1,7 +1,8 @@
+#include "ArrowDrawing.h"
+
 #include <cmath>
 #include <vector>
 
-#include "PlaneDrawing.h"
 #include "Truncate.h"
 
 namespace {

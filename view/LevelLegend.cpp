@@ -1,7 +1,7 @@
 #include "LevelLegend.h"
 
 #include "LevelColor.h"
-#include "PlaneDrawing.h"
+#include "ArrowDrawing.h"
 #include "Text.h"
 #include "Truncate.h"
 

@@ -1,19 +1,11 @@
 #pragma once
+#include "ArrowDrawing.h"
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "Complex.h"
 #include "FilterModel.h"
 #include "PlaneGeometry.h"
 #include "PoleZeroSet.h"
-
-// MoveTo (x1, y1), LineTo (x2, y2) with the canvas's pen: the end pixel is left out and the
-// pen stays at (x2, y2).
-void DrawLine(TCanvas& canvas, int x1, int y1, int x2, int y2);
-
-// A line from (x1, y1) to (x2, y2) with a filled, swept-back head of `size` pixels at the
-// end, and one at the start too when heads is 2. Line, outline and fill take the pen
-// colour; the brush colour, brush style and pen width are restored afterwards.
-void DrawArrow(TCanvas& canvas, int x1, int y1, int x2, int y2, int size, int heads);
 
 // The unit circle, both axes with their heads, and the seven axis texts: black pen, clear
 // brush; the font's height and colour are the canvas's, its name and style are left as

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "LevelColor.h"
-#include "PlaneDrawing.h"
+#include "ArrowDrawing.h"
 #include "Text.h"
 #include "Truncate.h"
 

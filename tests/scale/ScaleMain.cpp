@@ -7,7 +7,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "HeadlessQt.h"
+#include "TestEnvironment.h"
 #include "ScaledScene.h"
 
 namespace {
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   setenv("QT_SCALE_FACTOR", reference ? "1" : "2", 1);
   if (!reference) ::testing::InitGoogleTest(&argc, argv);
   QTemporaryDir runtimeDir;
-  PrepareHeadlessQt(runtimeDir);
+  PrepareTestEnvironment(runtimeDir);
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   if (reference) return WriteReference(argv[2]) ? 0 : 1;

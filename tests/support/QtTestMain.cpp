@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <clocale>
 
-#include "HeadlessQt.h"
+#include "TestEnvironment.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QTemporaryDir runtimeDir;
-  PrepareHeadlessQt(runtimeDir);
+  PrepareTestEnvironment(runtimeDir);
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   return RUN_ALL_TESTS();

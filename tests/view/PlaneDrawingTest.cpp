@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ArrowDrawing.h"
 #include "LevelColor.h"
 #include "MagnitudeMap.h"
 #include "PlaneDrawing.h"

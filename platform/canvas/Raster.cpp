@@ -1,4 +1,4 @@
-#include "CanvasRaster.h"
+#include "Raster.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,11 +23,11 @@ int ClampCoordinate(long long v) {
 
 }  // namespace
 
-RasterTarget TargetOf(const TCanvas& canvas) {
+RasterTarget ClippedTarget(TSurface* surface, TPoint origin, TRect clip) {
   RasterTarget t;
-  t.surface = canvas.Surface();
-  t.origin = canvas.Origin();
-  if (t.surface) t.clip = Intersect(canvas.ClipRect(), TRect{0, 0, t.surface->Width(), t.surface->Height()});
+  t.surface = surface;
+  t.origin = origin;
+  if (t.surface) t.clip = Intersect(clip, TRect{0, 0, t.surface->Width(), t.surface->Height()});
   return t;
 }
 

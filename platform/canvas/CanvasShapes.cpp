@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "CanvasRaster.h"
+#include "Raster.h"
 #include "Surface.h"
 
 namespace {

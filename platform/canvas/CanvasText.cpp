@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "Canvas.h"
-#include "CanvasRaster.h"
+#include "Raster.h"
 #include "Surface.h"
 #include "TextInk.h"
 #include "TextSeam.h"

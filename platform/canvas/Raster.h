@@ -4,7 +4,7 @@
 // already inside the surface.
 #include <cstdint>
 
-#include "Canvas.h"
+#include "Geometry.h"
 #include "Surface.h"
 
 struct RasterTarget {
@@ -13,8 +13,8 @@ struct RasterTarget {
   TRect clip;  // surface pixels, within the surface; empty when nothing may be drawn
 };
 
-// The canvas's surface, origin and clip rectangle cut down to the surface.
-RasterTarget TargetOf(const TCanvas& canvas);
+// The target on the surface through the origin, its clip rectangle cut down to the surface.
+RasterTarget ClippedTarget(TSurface* surface, TPoint origin, TRect clip);
 
 // One pixel.
 void PutPixel(const RasterTarget& t, int x, int y, std::uint32_t word);

@@ -4,52 +4,12 @@
 #include <vector>
 
 #include "Bitmap.h"
+#include "Brush.h"
 #include "Color.h"
+#include "Font.h"
 #include "Geometry.h"
+#include "Pen.h"
 #include "Text.h"
-
-enum class TPenStyle { psSolid, psClear };
-enum class TPenMode { pmCopy };
-enum class TBrushStyle { bsSolid, bsClear };
-constexpr TPenStyle psSolid = TPenStyle::psSolid;
-constexpr TPenStyle psClear = TPenStyle::psClear;
-constexpr TPenMode pmCopy = TPenMode::pmCopy;
-constexpr TBrushStyle bsSolid = TBrushStyle::bsSolid;
-constexpr TBrushStyle bsClear = TBrushStyle::bsClear;
-
-enum TFontStyle : unsigned { fsNone = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-using TFontStyles = unsigned;
-
-enum class TFontCharset { DEFAULT_CHARSET, SHIFTJIS_CHARSET };
-constexpr TFontCharset DEFAULT_CHARSET = TFontCharset::DEFAULT_CHARSET;
-constexpr TFontCharset SHIFTJIS_CHARSET = TFontCharset::SHIFTJIS_CHARSET;
-
-struct TPen {
-  TColor Color = clBlack;
-  int Width = 1;
-  TPenStyle Style = psSolid;
-  TPenMode Mode = pmCopy;
-};
-
-struct TBrush {
-  TColor Color = clWhite;
-  TBrushStyle Style = bsSolid;
-};
-
-// A font by the names the program uses ("ＭＳ Ｐゴシック", "Times New Roman", ...); the
-// layer maps each to a face installed here. Height < 0 is the character height (the em),
-// Height > 0 the cell height (ascent + descent).
-struct TFont {
-  UnicodeString Name = "ＭＳ Ｐゴシック";
-  int Height = -12;
-  TFontStyles Style = fsNone;
-  TColor Color = clWindowText;
-  TFontCharset Charset = DEFAULT_CHARSET;
-  friend bool operator==(const TFont& a, const TFont& b) {
-    return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Color == b.Color &&
-           a.Charset == b.Charset;
-  }
-};
 
 class TSurface;
 
@@ -105,3 +65,8 @@ private:
   TPoint origin_;
   TRect clip_;
 };
+
+// Platform-internal: the canvas's surface, origin and clip rectangle, cut down to the
+// surface, for the pixel writers.
+struct RasterTarget;
+RasterTarget TargetOf(const TCanvas& canvas);

@@ -1,6 +1,6 @@
 #include "Color.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace {

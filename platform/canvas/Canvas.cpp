@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CanvasRaster.h"
+#include "Raster.h"
 #include "Surface.h"
 
 TCanvas::TCanvas(TSurface* surface) {
@@ -13,6 +13,10 @@ void TCanvas::Attach(TSurface* surface, TPoint origin, TRect clip) {
   surface_ = surface;
   origin_ = origin;
   clip_ = clip;
+}
+
+RasterTarget TargetOf(const TCanvas& canvas) {
+  return ClippedTarget(canvas.Surface(), canvas.Origin(), canvas.ClipRect());
 }
 
 void TCanvas::MoveTo(int x, int y) { PenPos = TPoint{x, y}; }
