@@ -36,6 +36,16 @@ void SurfaceWidget::PostPaintCycles() {
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
   if (!owner_) return;
+  if (topLevel_ && !uncoverArmed_ && !armingPosted_) {
+    armingPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          armingPosted_ = false;
+          uncoverArmed_ = isVisible();
+        },
+        Qt::QueuedConnection);
+  }
   TPaintScope scope;
   const bool cycleRan = owner_->BeginPaintEvent();
   const TSurface* surface = owner_->Surface();
@@ -73,6 +83,11 @@ void SurfaceWidget::moveEvent(QMoveEvent* event) {
   if (OnMoved) OnMoved();
 }
 
+void SurfaceWidget::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  uncoverArmed_ = false;
+}
+
 void SurfaceWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   QWindow* window = windowHandle();
@@ -94,7 +109,7 @@ bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (event->type() == QEvent::Expose && geometryExposePending_) {
     geometryExposePending_ = false;
-  } else if (event->type() == QEvent::Expose && owner_) {
+  } else if (event->type() == QEvent::Expose && owner_ && uncoverArmed_) {
     // The region is in the window's pixels; an empty one says the window is hidden.
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED

@@ -30,6 +30,7 @@ protected:
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   // Watches the top-level window for exposes: Qt itself only shows the stored picture
   // again, while an uncovered window repaints what was uncovered.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,4 +40,9 @@ private:
   bool topLevel_;
   QPointer<QWindow> watched_;
   bool geometryExposePending_ = false;  // the window moved or resized in this round
+  // Exposes count as uncovering once the window has been painted after it was shown and
+  // the message loop has gone round once more: the window system's exposes of the
+  // mapping itself come before that.
+  bool uncoverArmed_ = false;
+  bool armingPosted_ = false;
 };
