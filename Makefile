@@ -2,9 +2,12 @@
 BUILD_DIR   ?= build
 RELEASE_DIR ?= build-release
 SANITIZE_DIR ?= build-sanitize
+PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
+# Where `make install` puts the program; DESTDIR, when set, is prepended as usual.
+PREFIX ?= /usr/local
 
-.PHONY: all deps build test bench run sanitize clean
+.PHONY: all deps build test bench run sanitize release install package clean
 
 all: build
 
@@ -28,10 +31,26 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure
 
+# The program as users get it: an optimised build with Debian's hardening flags, installed
+# under PREFIX (and DESTDIR).
+HARDENING = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+release: deps
+	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DPZ_BUILD_TESTS=OFF -DPZ_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(HARDENING) CPPFLAGS) $$($(HARDENING) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(HARDENING) LDFLAGS)" > /dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+
+install: release
+	@DESTDIR="$(DESTDIR)" cmake --install $(PACKAGE_DIR) --prefix "$(PREFIX)"
+
+# The Debian package of the release build, left in dist/.
+package: release
+	@cd $(PACKAGE_DIR) && cpack -G DEB
+
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run needs a graphical session: no DISPLAY or WAYLAND_DISPLAY is set."; exit 1; fi
 	@$(BUILD_DIR)/app/pzdesign
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR) dist

@@ -1,10 +1,11 @@
 // The main window's repaints, with no points and with the worst-case set: the plane alone
 // (PaintBox1Paint, the map included), the response graph alone (PaintBox2Paint), and the
 // whole window after a change, once through its handlers in paint order and once through
-// the message loop.
+// the message loop. The full repaints state their CPU time over the literal map's (xLiteral).
 #include <benchmark/benchmark.h>
 
 #include "Application.h"
+#include "LiteralMapTime.h"
 #include "MainWindow.h"
 #include "WorstCaseFilter.h"
 
@@ -41,11 +42,11 @@ BENCHMARK(BM_PaintBox2Paint)->Apply(EmptyAndWorstCase)->Unit(benchmark::kMicrose
 // and the curve with the sections and multiplier recomputed), then the plane.
 void BM_RepaintByHandlers(benchmark::State& state) {
   UseSet(state);
-  for (auto _ : state) {
-    Form1->FormPaint(nullptr);
-    Form1->PaintBox2Paint(nullptr);
-    Form1->PaintBox1Paint(nullptr);
-  }
+  ReportRatioToLiteral(state, TimedLoop(state, [] {
+                         Form1->FormPaint(nullptr);
+                         Form1->PaintBox2Paint(nullptr);
+                         Form1->PaintBox1Paint(nullptr);
+                       }));
 }
 BENCHMARK(BM_RepaintByHandlers)->Apply(EmptyAndWorstCase)->Unit(benchmark::kMillisecond);
 
@@ -78,11 +79,11 @@ void BM_RepaintByMessageLoop(benchmark::State& state) {
   PaintCounter window(Form1->OnPaint);
   PaintCounter graph(Form1->PaintBox2->OnPaint);
   PaintCounter plane(Form1->PaintBox1->OnPaint);
-  for (auto _ : state) {
-    Form1->PaintBox1->Invalidate();
-    Form1->PaintBox2->Invalidate();
-    Application->ProcessMessages();
-  }
+  ReportRatioToLiteral(state, TimedLoop(state, [] {
+                         Form1->PaintBox1->Invalidate();
+                         Form1->PaintBox2->Invalidate();
+                         Application->ProcessMessages();
+                       }));
   const auto perIteration = benchmark::Counter::kAvgIterations;
   state.counters["FormPaint"] = benchmark::Counter(window.count, perIteration);
   state.counters["PaintBox2Paint"] = benchmark::Counter(graph.count, perIteration);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Dialogs.h"
+#include "QtTranslations.h"
 
 TApplication* Application = nullptr;
 
@@ -31,6 +32,7 @@ void TApplication::Initialize() {
     static char name[] = "pzdesign";
     static char* argv[] = {name, nullptr};
     impl_->ownedApp = std::make_unique<QApplication>(argc, argv);
+    InstallQtTranslations();
   }
   // Run ends when the main form closes, not when Qt sees no window left.
   QGuiApplication::setQuitOnLastWindowClosed(false);

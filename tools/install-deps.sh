@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the build, test and run dependencies on Debian 12. Quick when all are present.
+# Installs the build, test, run and packaging dependencies on Debian 12, and any further
+# packages named as arguments (tools/check-deb.sh adds its own). Quick when all are present.
 set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
-  xvfb xauth xdotool imagemagick x11-apps
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation qt6-translations-l10n
+  xvfb xauth xdotool imagemagick x11-apps x11-utils x11-xserver-utils
+  desktop-file-utils appstream dpkg-dev file
+  "$@"
 )
 
 missing=()

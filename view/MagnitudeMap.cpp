@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FastMagnitudeMap.h"
 #include "LevelColor.h"
 
 void ClearMap(TBitmap& map) {
@@ -33,7 +34,7 @@ void DrawMagnitudeMap(TCanvas& canvas, TBitmap& map, FilterModel& filter, const 
     ClearMap(map);
   } else {
     filter.ComputeSections();
-    ComputeMagnitudeMap(map, filter, g);
+    ComputeFastMagnitudeMap(map, filter, g);
   }
   canvas.Draw(0, 0, map);
 }

@@ -18,6 +18,7 @@ void ComputeMagnitudeMap(TBitmap& map, const FilterModel& filter, const PlaneGeo
 
 // With no points: ClearMap, nothing evaluated and the sections left as they are. Otherwise
 // the sections are rebuilt from the current set first, so the map never shows an older
-// set, whatever order the repaints run in; then the map is computed. Finally the map is
-// drawn at (0, 0).
+// set, whatever order the repaints run in; then the map is computed, by the fast map of
+// FastMagnitudeMap.h, which writes the same words as ComputeMagnitudeMap. Finally the map
+// is drawn at (0, 0).
 void DrawMagnitudeMap(TCanvas& canvas, TBitmap& map, FilterModel& filter, const PlaneGeometry& g);

@@ -3,88 +3,12 @@
 # markers and the response curve on a screenshot, deletes the pole with a right click
 # answered by a real key press, and checks that the picture is back to the empty plane.
 set -euo pipefail
-# xdotool reads window titles in the locale's encoding: without a UTF-8 locale the Japanese
-# title never matches.
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/xvfb_harness.sh"
 
 program=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  for log in program xvfb; do
-    [ -s "$work/$log.log" ] && { echo "--- $log output:"; tail -n 20 "$work/$log.log"; }
-  done
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/pzdesign-e2e-failure.png" &&
-    echo "last screenshot: ${TMPDIR:-/tmp}/pzdesign-e2e-failure.png"
-  exit 1
-}
-
-# A display of its own: Xvfb picks a free one and writes its number to fd 3. -noreset keeps
-# the server from resetting when the last client (the readiness probe below) disconnects:
-# during a reset it refuses connections, and the program would fail to start.
-exec 3<> "$work/displayfd" || true
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/displayfd" ] && break
-  sleep 0.1
-done
-display=":$(head -n1 "$work/displayfd" | tr -dc 0-9)"
-[ "$display" != ":" ] || fail "Xvfb gave no display"
-export DISPLAY=$display
-for _ in $(seq 100); do
-  xdotool getdisplaygeometry > /dev/null 2>&1 && break
-  sleep 0.1
-done
-
-mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-pids+=($program_pid)
-
-title="極･零点の位置と周波数特性"
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "main window not found"
-
-# Screenshots until two in a row agree: the repaint has finished.
-settle() {
-  import -window root "$work/prev.png"
-  for _ in $(seq 50); do
-    sleep 0.12
-    import -window root "$work/shot.png"
-    if cmp -s <(convert "$work/prev.png" rgb:-) <(convert "$work/shot.png" rgb:-); then return 0; fi
-    mv "$work/shot.png" "$work/prev.png"
-  done
-  fail "the screen did not settle"
-}
-
-pixel() {  # pixel X Y of the last screenshot as "r,g,b"
-  convert "$work/shot.png" -format '%[fx:int(255*p{'"$1,$2"'}.r)],%[fx:int(255*p{'"$1,$2"'}.g)],%[fx:int(255*p{'"$1,$2"'}.b)]' info:
-}
-
-expect_pixel() {  # expect_pixel X Y r,g,b what
-  local got
-  got=$(pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "$4: pixel ($1, $2) is $got, expected $3"
-}
-
-count_colour() {  # pixels of colour r,g,b in the rectangle W H X Y of the last screenshot
-  convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -fill black +opaque "rgb($5)" -fill white -opaque "rgb($5)" \
-    -format '%[fx:int(mean*w*h+0.5)]' info:
-}
+start_xvfb 1280x800
+start_program "$program"
+wait_window "$MainWindowTitle"
 
 # The main window's client area stands at (201, 105); the plane's paint box at (1, 1) of
 # the panel at (8, 24); the response graph's box at (408, 28).
