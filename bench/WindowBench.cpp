@@ -91,4 +91,25 @@ void BM_RepaintByMessageLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintByMessageLoop)->Apply(EmptyAndWorstCase)->Unit(benchmark::kMillisecond);
 
+// The repaint after a real change: every iteration swaps the worst-case set for its mirror
+// image (each point's real part negated), so the map, the markers and the curve change and
+// go to the (offscreen) screen, as after a click.
+void BM_RepaintAfterChangeByMessageLoop(benchmark::State& state) {
+  const PoleZeroSet sets[2] = {WorstCaseFilter().Set, [] {
+                                 PoleZeroSet mirror = WorstCaseFilter().Set;
+                                 for (int i = 0; i < mirror.PoleCount; ++i) mirror.Poles[i].re = -mirror.Poles[i].re;
+                                 for (int i = 0; i < mirror.ZeroCount; ++i) mirror.Zeros[i].re = -mirror.Zeros[i].re;
+                                 return mirror;
+                               }()};
+  int next = 0;
+  ReportRatioToLiteral(state, TimedLoop(state, [&] {
+                         Form1->Filter.Set = sets[next];
+                         next = 1 - next;
+                         Form1->PaintBox1->Invalidate();
+                         Form1->PaintBox2->Invalidate();
+                         Application->ProcessMessages();
+                       }));
+}
+BENCHMARK(BM_RepaintAfterChangeByMessageLoop)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -29,12 +29,11 @@ void TPanel::PaintBackground(TSurface& surface) {
   // Light rows at the top and columns at the left, then the shadow over the bottom rows
   // and right columns: drawn last, the shadow takes every corner but the top-left one.
   for (int i = 0; i < bevel; ++i) {
-    std::fill(surface.Row(i), surface.Row(i) + width, light);
-    for (int y = 0; y < height; ++y) surface.Row(y)[i] = light;
+    surface.FillWords(0, i, width, i + 1, light);
+    surface.FillWords(i, 0, i + 1, height, light);
   }
   for (int i = 0; i < bevel; ++i) {
-    std::uint32_t* bottom = surface.Row(height - 1 - i);
-    std::fill(bottom + i, bottom + width, shadow);
-    for (int y = i; y < height; ++y) surface.Row(y)[width - 1 - i] = shadow;
+    surface.FillWords(i, height - 1 - i, width, height - i, shadow);
+    surface.FillWords(width - 1 - i, i, width - i, height, shadow);
   }
 }

@@ -1,6 +1,7 @@
 #include "SurfaceWidget.h"
 
 #include <QCloseEvent>
+#include <QExposeEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,7 +11,7 @@
 #include "Surface.h"
 #include "WinControl.h"
 
-SurfaceWidget::SurfaceWidget(TWinControl* owner, bool topLevel) : owner_(owner) {
+SurfaceWidget::SurfaceWidget(TWinControl* owner, bool topLevel) : owner_(owner), topLevel_(topLevel) {
   // The surface covers every pixel; Qt need not clear the background first.
   if (topLevel) setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -24,8 +25,27 @@ void SurfaceWidget::Detach() {
   OnCloseRequest = nullptr;
 }
 
+void SurfaceWidget::PostPaintCycles() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (owner_) owner_->RunPostedPaintCycles();
+      },
+      Qt::QueuedConnection);
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
   if (!owner_) return;
+  if (topLevel_ && !uncoverArmed_ && !armingPosted_) {
+    armingPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          armingPosted_ = false;
+          uncoverArmed_ = isVisible();
+        },
+        Qt::QueuedConnection);
+  }
   TPaintScope scope;
   const bool cycleRan = owner_->BeginPaintEvent();
   const TSurface* surface = owner_->Surface();
@@ -40,11 +60,15 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& part : uncovered) painter.fillRect(part, ToQColor(owner_->Color()));
   }
   if (width <= 0 || height <= 0) return;
-  // The surface words are 0xFFRRGGBB, Qt's RGB32, so the image wraps them without a copy.
-  const QImage image(reinterpret_cast<const uchar*>(surface->Row(0)), surface->Width(),
-                     surface->Height(), surface->Width() * static_cast<int>(sizeof(std::uint32_t)),
-                     QImage::Format_RGB32);
-  painter.drawImage(0, 0, image);
+  // The surface words are 0xFFRRGGBB, Qt's RGB32, so the image wraps them without a copy;
+  // at the window's device pixel ratio each word is one pixel of the screen.
+  QImage image(reinterpret_cast<const uchar*>(surface->Row(0)), surface->DeviceWidth(), surface->DeviceHeight(),
+               surface->DeviceWidth() * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(surface->Scale());
+  // Only the parts being repainted are copied.
+  const int s = surface->Scale();
+  for (const QRect& part : event->region())
+    painter.drawImage(part.topLeft(), image, QRect(part.topLeft() * s, part.size() * s));
   // A cycle run for part of the window leaves the rest of the new picture unshown.
   if (cycleRan && !event->region().contains(rect())) update();
 }
@@ -57,6 +81,43 @@ void SurfaceWidget::resizeEvent(QResizeEvent* event) {
 void SurfaceWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   if (OnMoved) OnMoved();
+}
+
+void SurfaceWidget::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  uncoverArmed_ = false;
+}
+
+void SurfaceWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  QWindow* window = windowHandle();
+  if (!topLevel_ || !window || window == watched_) return;
+  if (watched_) watched_->removeEventFilter(this);
+  window->installEventFilter(this);
+  watched_ = window;
+}
+
+bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != watched_) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    // Some platforms expose the whole window at once after a move or resize. That expose
+    // belongs to the change (a resize repaints through its own path, a move needs none),
+    // so it is let pass until the events of this round have run.
+    if (!geometryExposePending_) {
+      geometryExposePending_ = true;
+      QMetaObject::invokeMethod(this, [this] { geometryExposePending_ = false; }, Qt::QueuedConnection);
+    }
+  } else if (event->type() == QEvent::Expose && geometryExposePending_) {
+    geometryExposePending_ = false;
+  } else if (event->type() == QEvent::Expose && owner_ && uncoverArmed_) {
+    // The region is in the window's pixels; an empty one says the window is hidden.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QRegion uncovered = static_cast<QExposeEvent*>(event)->region();
+    QT_WARNING_POP
+    if (!uncovered.isEmpty()) owner_->RepaintUncovered(uncovered);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void SurfaceWidget::closeEvent(QCloseEvent* event) {

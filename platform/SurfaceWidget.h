@@ -2,7 +2,9 @@
 // Platform-internal: the widget of a window with a surface (a form's client area or a
 // panel). Each paint event runs the window's paint cycle when one is due, then blits the
 // surface. Includes Qt.
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 class TWinControl;
@@ -17,6 +19,8 @@ public:
   std::function<void()> OnResized;
   std::function<void()> OnMoved;
   std::function<bool()> OnCloseRequest;  // answers whether the window may close
+  // Posts a run of the window's pending paint cycles to the message loop.
+  void PostPaintCycles();
   // The window is going away: paint events draw nothing more and no callback runs.
   void Detach();
 
@@ -25,7 +29,20 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  // Watches the top-level window for exposes: Qt itself only shows the stored picture
+  // again, while an uncovered window repaints what was uncovered.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   TWinControl* owner_;
+  bool topLevel_;
+  QPointer<QWindow> watched_;
+  bool geometryExposePending_ = false;  // the window moved or resized in this round
+  // Exposes count as uncovering once the window has been painted after it was shown and
+  // the message loop has gone round once more: the window system's exposes of the
+  // mapping itself come before that.
+  bool uncoverArmed_ = false;
+  bool armingPosted_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "Control.h"
 
+class QRegion;
 class TSurface;
 struct TPaintHost;
 
@@ -22,14 +23,23 @@ public:
 
   // Layer wiring for windows with a surface (null or no-op for the others).
   TSurface* Surface() const;
-  // Marks the window for a full paint cycle and asks Qt for a paint event.
+  // Marks the window for a full paint cycle, run later from the message loop; only the
+  // pixels it changes are then repainted on the screen.
   void InvalidateSurface();
+  // The posted run of pending paint cycles of a top-level window and its children.
+  void RunPostedPaintCycles();
   bool RepaintPending() const;
   // Drawing done outside a paint cycle that the screen has not shown yet.
   bool BlitPending() const;
   // Called by each paint event of the window: runs the paint cycle if one is pending or
   // the surface was never painted (answers whether it ran); the caller then blits.
   bool BeginPaintEvent();
+  // The window system uncovered `uncovered` (in the window's own pixels) and shows the
+  // stored picture there: every window with a surface whose own area it touches (its
+  // child windows aside) runs a full paint cycle, as at any repaint.
+  void RepaintUncovered(const QRegion& uncovered);
+  // Device pixels per pixel of the window's screen, a whole number (1 without a window).
+  int DeviceScale() const;
 
 protected:
   // Gives the window a surface of `width` x `height` and its canvas; also used to resize.
@@ -48,7 +58,9 @@ private:
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   void ApplyTabOrder();
-  void RunPaintCycle();
+  // Runs the cycle; answers the pixels whose words it changed.
+  QRegion RunPaintCycle();
+  void RunPendingCycles();
   void SurfaceChanged();
 
   std::vector<TControl*> controls_;

@@ -40,10 +40,10 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   const long long lastRow = std::min<long long>(top + bitmap.Height(), t.clip.Bottom);
   const long long firstColumn = std::max<long long>(left, t.clip.Left);
   const long long lastColumn = std::min<long long>(left + bitmap.Width(), t.clip.Right);
-  for (long long sy = firstRow; sy < lastRow; ++sy) {
+  for (long long sy = firstRow; lastColumn > firstColumn && sy < lastRow; ++sy) {
     const std::uint32_t* source = bitmap.ScanLine(static_cast<int>(sy - top));
-    std::uint32_t* target = surface_->Row(static_cast<int>(sy));
-    for (long long sx = firstColumn; sx < lastColumn; ++sx) target[sx] = source[sx - left] | 0xFF000000u;
+    surface_->CopyWords(static_cast<int>(firstColumn), static_cast<int>(sy), source + (firstColumn - left),
+                        static_cast<int>(lastColumn - firstColumn));
   }
   surface_->Changed();
 }

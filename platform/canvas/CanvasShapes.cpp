@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "Canvas.h"
 #include "Raster.h"
@@ -85,13 +86,23 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const int reach = std::max(Pen.Width, 1);
   const int first = std::max(y1, t.clip.Top - origin_.y - reach);
   const int last = std::min(y2 - 1, t.clip.Bottom - origin_.y + reach);
+  if (last < first) {
+    surface_->Changed();
+    return;
+  }
+  // The rows first - 1 .. last + 1, each worked out once, in a buffer kept between calls
+  // (the program draws on one thread).
+  static std::vector<Span> spans;
+  spans.resize(static_cast<std::size_t>(last - first) + 3);
+  for (int y = first - 1; y <= last + 1; ++y) spans[static_cast<std::size_t>(y - first + 1)] = rows.Row(y);
+  auto spanOf = [&](int y) { return spans[static_cast<std::size_t>(y - first + 1)]; };
   for (int y = first; y <= last; ++y) {
-    const Span row = rows.Row(y);
+    const Span row = spanOf(y);
     if (row.Empty()) continue;
     if (Brush.Style != bsClear) PutSpan(t, row.left, row.right, y, brush);
     if (Pen.Style == psClear) continue;
-    const Span above = rows.Row(y - 1);
-    const Span below = rows.Row(y + 1);
+    const Span above = spanOf(y - 1);
+    const Span below = spanOf(y + 1);
     Span inner{row.left + 1, row.right - 1};
     if (above.Empty() || below.Empty()) inner = Span{};
     inner.left = std::max({inner.left, above.left, below.left});

@@ -35,7 +35,8 @@ void PutPixel(const RasterTarget& t, int x, int y, std::uint32_t word) {
   const long long sx = static_cast<long long>(x) + t.origin.x;
   const long long sy = static_cast<long long>(y) + t.origin.y;
   if (sx < t.clip.Left || sx >= t.clip.Right || sy < t.clip.Top || sy >= t.clip.Bottom) return;
-  t.surface->Row(static_cast<int>(sy))[sx] = word;
+  t.surface->FillWords(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sx) + 1, static_cast<int>(sy) + 1,
+                       word);
 }
 
 void PutSpan(const RasterTarget& t, int x1, int x2, int y, std::uint32_t word) {
@@ -44,8 +45,8 @@ void PutSpan(const RasterTarget& t, int x1, int x2, int y, std::uint32_t word) {
   const long long left = std::max<long long>(static_cast<long long>(x1) + t.origin.x, t.clip.Left);
   const long long right = std::min<long long>(static_cast<long long>(x2) + t.origin.x, t.clip.Right - 1);
   if (right < left) return;
-  std::uint32_t* row = t.surface->Row(static_cast<int>(sy));
-  std::fill(row + left, row + right + 1, word);
+  t.surface->FillWords(static_cast<int>(left), static_cast<int>(sy), static_cast<int>(right) + 1,
+                       static_cast<int>(sy) + 1, word);
 }
 
 void PutDab(const RasterTarget& t, int x, int y, int width, std::uint32_t word) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include "Canvas.h"
 #include "FontMapping.h"
@@ -116,6 +118,72 @@ TEST(TextTest, ClippedToTheClipRectangle) {
   EXPECT_EQ(CountColor(s, TRect{0, 0, 60, 40}, clWhite), 60 * 40 - clip.Width() * clip.Height())
       << "everything inside the clip is covered, nothing outside";
   EXPECT_GT(CountColor(s, clip, clBlack), 0);
+}
+
+// Text is rendered once per font, text and scale and then copied: the copy puts the same
+// words on the surface as Qt drawing the text on it in place, at any scale and clip.
+TEST(TextTest, SameWordsAsQtDrawingInPlace) {
+  static const struct {
+    const char* name;
+    const char* font;
+    int height;
+    TFontStyles style;
+    const char* text;
+    int scale;
+    TRect clip;  // in pixels of the 80 x 40 surface
+    int x, y;
+    TBrushStyle brush;
+  } cases[] = {
+      {"digits in the serif", "Times New Roman", -12, fsNone, "-1", 1, {0, 0, 80, 40}, 5, 6, bsClear},
+      {"an italic j reaching left of its cell", "Times New Roman", -12, fsItalic, "j", 1, {0, 0, 80, 40}, 3, 2, bsClear},
+      {"ideographs in the gothic", "ＭＳ Ｐゴシック", -12, fsNone, "実軸", 1, {0, 0, 80, 40}, 10, 10, bsClear},
+      {"a cell height instead of an em", "ＭＳ ゴシック", 12, fsNone, "(dB) -30", 1, {0, 0, 80, 40}, 0, 0, bsClear},
+      {"with the brush", "ＭＳ 明朝", -14, fsBold, "周波数", 1, {0, 0, 80, 40}, 4, 12, bsSolid},
+      {"clipped through the glyphs", "Times New Roman", -30, fsNone, "WgQ", 1, {12, 9, 41, 27}, 6, 3, bsSolid},
+      {"at scale 2", "ＭＳ Ｐゴシック", -12, fsNone, "虚軸 j", 2, {0, 0, 80, 40}, 7, 5, bsClear},
+      {"at scale 2, clipped", "Times New Roman", -12, fsItalic, "- j", 2, {9, 7, 20, 15}, 8, 4, bsSolid},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFont font;
+    font.Name = c.font;
+    font.Height = c.height;
+    font.Style = c.style;
+    font.Color = RGB(0, 0, 128);
+    TSurface drawn(80, 40, clWhite, c.scale);
+    TCanvas canvas;
+    canvas.Attach(&drawn, TPoint{0, 0}, c.clip);
+    canvas.Font = font;
+    canvas.Brush.Color = RGB(255, 255, 0);
+    canvas.Brush.Style = c.brush;
+    canvas.TextOut(c.x, c.y, c.text);
+
+    TSurface expected(80, 40, clWhite, c.scale);
+    QImage image(reinterpret_cast<uchar*>(expected.Row(0)), expected.DeviceWidth(), expected.DeviceHeight(),
+                 expected.DeviceWidth() * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(c.scale);
+    {
+      QFont qfont = ToQFont(font);
+      qfont.setStyleStrategy(QFont::NoAntialias);
+      const QFontMetrics metrics(qfont);
+      const QString text = QString::fromUtf8(c.text);
+      QPainter painter(&image);
+      painter.setClipRect(QRect(c.clip.Left, c.clip.Top, c.clip.Width(), c.clip.Height()));
+      if (c.brush == bsSolid)
+        painter.fillRect(QRect(c.x, c.y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()),
+                         QColor(255, 255, 0));
+      painter.setFont(qfont);
+      painter.setPen(QColor(0, 0, 128));
+      painter.drawText(QPoint(c.x, c.y + metrics.ascent()), text);
+    }
+    int differing = 0;
+    for (int y = 0; y < expected.DeviceHeight(); ++y)
+      for (int x = 0; x < expected.DeviceWidth(); ++x)
+        if (drawn.Row(y)[x] != expected.Row(y)[x] && ++differing <= 5)
+          ADD_FAILURE() << "device pixel (" << x << ", " << y << "): " << std::hex << drawn.Row(y)[x] << " instead of "
+                        << expected.Row(y)[x];
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 }  // namespace

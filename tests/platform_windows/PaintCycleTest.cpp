@@ -1,6 +1,10 @@
 // The paint cycle: what runs when, in which order, on which pixels, and what stays.
 #include <gtest/gtest.h>
 
+#include <QExposeEvent>
+#include <QPaintEvent>
+#include <QWindow>
+
 #include <string>
 #include <vector>
 
@@ -217,6 +221,86 @@ TEST_F(PaintCycleTest, DrawingOutsideAPaintReachesTheScreenWithoutOne) {
     box->Invalidate();
     app.ProcessMessages();
     EXPECT_NE(Hex(ScreenColor(Window(), c.formX, c.formY)), Hex(clRed)) << "gone after a repaint";
+  }
+}
+
+// The window system uncovers part of the window (another window closed over it, say):
+// every window whose own area was uncovered runs its paint cycle, handlers included.
+TEST_F(PaintCycleTest, UncoveringRepaintsWhatWasUncovered) {
+  static const struct {
+    const char* name;
+    QRect uncovered;  // in the form's client pixels
+    Log expected;
+  } cases[] = {
+      {"the whole window", QRect(0, 0, ClientWidth, ClientHeight), {"form", "formBox", "panelBox"}},
+      {"the form's box alone", QRect(20, 30, 40, 40), {"form", "formBox"}},
+      {"a corner of the form away from every box", QRect(0, 150, 30, 30), {"form", "formBox"}},
+      {"inside the panel", QRect(160, 30, 40, 40), {"panelBox"}},
+      {"across the panel's left edge", QRect(140, 30, 20, 20), {"form", "formBox", "panelBox"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    QExposeEvent expose{QRegion(c.uncovered)};
+    QCoreApplication::sendEvent(Window()->windowHandle(), &expose);
+    app.ProcessMessages();
+    EXPECT_EQ(log, c.expected);
+  }
+}
+
+TEST_F(PaintCycleTest, UncoveringShowsTheNewPicture) {
+  TColor fill = clRed;
+  formBox->OnPaint = [&](TObject*) {
+    formBox->Canvas().Brush.Color = fill;
+    formBox->Canvas().FillRect(TRect{0, 0, 100, 80});
+  };
+  formBox->Invalidate();
+  app.ProcessMessages();
+  fill = clBlue;
+  QExposeEvent expose{QRegion(0, 0, ClientWidth, ClientHeight)};
+  QCoreApplication::sendEvent(Window()->windowHandle(), &expose);
+  app.ProcessMessages();
+  EXPECT_EQ(Hex(ScreenColor(Window(), 50, 50)), Hex(clBlue));
+}
+
+// Records the regions of the paint events a widget gets.
+class PaintRegions : public QObject {
+public:
+  explicit PaintRegions(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+// A repaint puts on the screen what its cycle changed, and only that.
+TEST_F(PaintCycleTest, RepaintShowsOnlyWhatChanged) {
+  static const struct {
+    const char* name;
+    TColor fill;
+    QRegion expected;  // what Qt repaints, in the form's client pixels
+  } cases[] = {
+      {"the box turns red", clRed, QRegion(10, 20, 100, 80)},
+      {"the same picture again", clRed, QRegion()},
+      {"the box turns blue", clBlue, QRegion(10, 20, 100, 80)},
+  };
+  TColor fill = clRed;
+  formBox->OnPaint = [&](TObject*) {
+    formBox->Canvas().Brush.Color = fill;
+    formBox->Canvas().FillRect(TRect{0, 0, 100, 80});
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaintRegions regions(Window());
+    fill = c.fill;
+    log.clear();
+    formBox->Invalidate();
+    app.ProcessMessages();
+    EXPECT_EQ(log, Log{"form"}) << "the handlers run at every repaint";
+    EXPECT_EQ(regions.painted, c.expected);
+    EXPECT_EQ(Hex(ScreenColor(Window(), 50, 50)), Hex(c.fill)) << "on the screen";
+    EXPECT_EQ(Hex(ScreenColor(Window(), 5, 5)), Hex(FormColor)) << "on the screen";
   }
 }
 
