@@ -9,14 +9,14 @@
 #include "SurfaceWidget.h"
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
-  auto* widget = new SurfaceWidget(this, true);
+  auto* widget = new SurfaceWidget(true);
   widget->OnResized = [this] { NativeResized(); };
   widget->OnMoved = [this] { NativeMoved(); };
   widget->OnCloseRequest = [this] {
     Close();
     return true;
   };
-  Native().widget = widget;
+  ShowSurfaceIn(widget);
   SetVisible(false);
   SetColor(clBtnFace);
   SetFont(TFont());

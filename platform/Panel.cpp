@@ -8,10 +8,10 @@
 #include "SurfaceWidget.h"
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
-  auto* widget = new SurfaceWidget(this, false);
+  auto* widget = new SurfaceWidget(false);
   widget->setFocusPolicy(Qt::NoFocus);
   widget->hide();
-  Native().widget = widget;
+  ShowSurfaceIn(widget);
   SetSurfaceSize(0, 0);
 }
 

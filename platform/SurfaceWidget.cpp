@@ -9,9 +9,8 @@
 #include "QtColor.h"
 #include "PaintDepth.h"
 #include "Surface.h"
-#include "WinControl.h"
 
-SurfaceWidget::SurfaceWidget(TWinControl* owner, bool topLevel) : owner_(owner), topLevel_(topLevel) {
+SurfaceWidget::SurfaceWidget(bool topLevel) : topLevel_(topLevel) {
   // The surface covers every pixel; Qt need not clear the background first.
   if (topLevel) setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -19,7 +18,11 @@ SurfaceWidget::SurfaceWidget(TWinControl* owner, bool topLevel) : owner_(owner),
 }
 
 void SurfaceWidget::Detach() {
-  owner_ = nullptr;
+  OnPaintEvent = nullptr;
+  SurfaceToShow = nullptr;
+  BackgroundColor = nullptr;
+  OnPostedPaintCycles = nullptr;
+  OnUncovered = nullptr;
   OnResized = nullptr;
   OnMoved = nullptr;
   OnCloseRequest = nullptr;
@@ -29,13 +32,13 @@ void SurfaceWidget::PostPaintCycles() {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (owner_) owner_->RunPostedPaintCycles();
+        if (OnPostedPaintCycles) OnPostedPaintCycles();
       },
       Qt::QueuedConnection);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
-  if (!owner_) return;
+  if (!OnPaintEvent || !SurfaceToShow) return;
   if (topLevel_ && !uncoverArmed_ && !armingPosted_) {
     armingPosted_ = true;
     QMetaObject::invokeMethod(
@@ -47,8 +50,8 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
         Qt::QueuedConnection);
   }
   TPaintScope scope;
-  const bool cycleRan = owner_->BeginPaintEvent();
-  const TSurface* surface = owner_->Surface();
+  const bool cycleRan = OnPaintEvent();
+  const TSurface* surface = SurfaceToShow();
   QPainter painter(this);
   painter.setClipRegion(event->region());
   const int width = surface ? surface->Width() : 0;
@@ -57,7 +60,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   if (width < this->width() || height < this->height()) {
     QRegion uncovered(rect());
     uncovered -= QRegion(0, 0, width, height);
-    for (const QRect& part : uncovered) painter.fillRect(part, ToQColor(owner_->Color()));
+    for (const QRect& part : uncovered) painter.fillRect(part, ToQColor(BackgroundColor ? BackgroundColor() : clBtnFace));
   }
   if (width <= 0 || height <= 0) return;
   // The surface words are 0xFFRRGGBB, Qt's RGB32, so the image wraps them without a copy;
@@ -109,13 +112,13 @@ bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (event->type() == QEvent::Expose && geometryExposePending_) {
     geometryExposePending_ = false;
-  } else if (event->type() == QEvent::Expose && owner_ && uncoverArmed_) {
+  } else if (event->type() == QEvent::Expose && OnUncovered && uncoverArmed_) {
     // The region is in the window's pixels; an empty one says the window is hidden.
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     const QRegion uncovered = static_cast<QExposeEvent*>(event)->region();
     QT_WARNING_POP
-    if (!uncovered.isEmpty()) owner_->RepaintUncovered(uncovered);
+    if (!uncovered.isEmpty()) OnUncovered(uncovered);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -7,14 +7,22 @@
 #include <QWindow>
 #include <functional>
 
-class TWinControl;
+#include "Color.h"
+
+class TSurface;
 
 class SurfaceWidget : public QWidget {
 public:
   // A top-level surface is opaque to Qt. A child one is not: Qt then paints it as part of
   // its window's dirty area, parent first, instead of on its own ahead of the parent.
-  SurfaceWidget(TWinControl* owner, bool topLevel);
+  explicit SurfaceWidget(bool topLevel);
 
+  // What the widget asks of the window it shows, set by that window.
+  std::function<bool()> OnPaintEvent;  // runs the paint cycle if one is due; answers whether it ran
+  std::function<const TSurface*()> SurfaceToShow;
+  std::function<TColor()> BackgroundColor;  // shown where the surface does not reach yet
+  std::function<void()> OnPostedPaintCycles;
+  std::function<void(const QRegion&)> OnUncovered;  // in the window's own pixels
   // Top-level windows report these to their form.
   std::function<void()> OnResized;
   std::function<void()> OnMoved;
@@ -36,7 +44,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  TWinControl* owner_;
   bool topLevel_;
   QPointer<QWindow> watched_;
   bool geometryExposePending_ = false;  // the window moved or resized in this round

@@ -70,6 +70,15 @@ QRegion ChangedRegion(const TSurface& surface, const std::vector<std::uint32_t>&
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
+void TWinControl::ShowSurfaceIn(SurfaceWidget* widget) {
+  widget->OnPaintEvent = [this] { return BeginPaintEvent(); };
+  widget->SurfaceToShow = [this]() -> const TSurface* { return Surface(); };
+  widget->BackgroundColor = [this] { return Color(); };
+  widget->OnPostedPaintCycles = [this] { RunPostedPaintCycles(); };
+  widget->OnUncovered = [this](const QRegion& uncovered) { RepaintUncovered(uncovered); };
+  Native().widget = widget;
+}
+
 TWinControl::~TWinControl() {
   DestroyComponents();
   // Children owned elsewhere leave this window while it is still whole.

@@ -5,6 +5,7 @@
 #include "Control.h"
 
 class QRegion;
+class SurfaceWidget;
 class TSurface;
 struct TPaintHost;
 
@@ -26,22 +27,16 @@ public:
   // Marks the window for a full paint cycle, run later from the message loop; only the
   // pixels it changes are then repainted on the screen.
   void InvalidateSurface();
-  // The posted run of pending paint cycles of a top-level window and its children.
-  void RunPostedPaintCycles();
   bool RepaintPending() const;
   // Drawing done outside a paint cycle that the screen has not shown yet.
   bool BlitPending() const;
-  // Called by each paint event of the window: runs the paint cycle if one is pending or
-  // the surface was never painted (answers whether it ran); the caller then blits.
-  bool BeginPaintEvent();
-  // The window system uncovered `uncovered` (in the window's own pixels) and shows the
-  // stored picture there: every window with a surface whose own area it touches (its
-  // child windows aside) runs a full paint cycle, as at any repaint.
-  void RepaintUncovered(const QRegion& uncovered);
   // Device pixels per pixel of the window's screen, a whole number (1 without a window).
   int DeviceScale() const;
 
 protected:
+  // Makes `widget` the window's own widget, showing its surface and reporting its paint
+  // events and exposes back to it.
+  void ShowSurfaceIn(SurfaceWidget* widget);
   // Gives the window a surface of `width` x `height` and its canvas; also used to resize.
   void SetSurfaceSize(int width, int height);
   TCanvas& SurfaceCanvas();
@@ -55,6 +50,15 @@ protected:
 
 private:
   friend class TControl;
+  // The posted run of pending paint cycles of a top-level window and its children.
+  void RunPostedPaintCycles();
+  // Called by each paint event of the window: runs the paint cycle if one is pending or
+  // the surface was never painted (answers whether it ran); the caller then blits.
+  bool BeginPaintEvent();
+  // The window system uncovered `uncovered` (in the window's own pixels) and shows the
+  // stored picture there: every window with a surface whose own area it touches (its
+  // child windows aside) runs a full paint cycle, as at any repaint.
+  void RepaintUncovered(const QRegion& uncovered);
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   void ApplyTabOrder();
