@@ -16,6 +16,10 @@
 // of the program; repaints compute, handlers only change the set and ask for repaints.
 class TForm1 : public TForm {
 public:
+  // The window's outer size as laid out (the client area is the frame less).
+  static constexpr int LayoutWidth = 777;
+  static constexpr int LayoutHeight = 449;
+
   explicit TForm1(TComponent* Owner);
   ~TForm1() override;
 

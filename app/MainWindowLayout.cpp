@@ -70,7 +70,7 @@ const ButtonRow Buttons[] = {
 }  // namespace
 
 void TForm1::CreateControls() {
-  SetBounds(201, 105, 777, 449);
+  SetBounds(201, 105, LayoutWidth, LayoutHeight);
   SetCaption("極･零点の位置と周波数特性");
   SetColor(clBtnFace);
   SetFont(WindowFont());

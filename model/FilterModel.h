@@ -38,3 +38,6 @@ double SampleFrequency(int i, int freqDivWidth);
 
 // Number of frequency divisions of the response graph, so 5 * freqDivWidth + 1 samples.
 constexpr int FreqDivisions = 5;
+// Pixels per frequency division (1 kHz) of the main window's response graph, and so the
+// sample spacing of the curve and of the normalisation: 5 x 70 + 1 = 351 samples.
+constexpr int LayoutFreqDivWidth = 70;

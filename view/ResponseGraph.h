@@ -2,9 +2,8 @@
 #include "Canvas.h"
 #include "FilterModel.h"
 
-// The main window's graph: pixels per frequency division (1 kHz) and per level division
-// (10 dB).
-constexpr int LayoutFreqDivWidth = 70;
+// The main window's graph: pixels per level division (10 dB); the frequency division's
+// width, LayoutFreqDivWidth, lives with the model, whose normalisation samples by it.
 constexpr int LayoutLevelDivHeight = 38;
 // Level divisions of the response graph, 10 dB each: 0 dB at the top, -80 dB at the bottom.
 constexpr int LevelDivisions = 8;

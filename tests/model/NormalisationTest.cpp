@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int FreqDivWidth = 70;
+constexpr int FreqDivWidth = LayoutFreqDivWidth;
 
 TEST(NormalisationTest, SampleFrequenciesRunFromZeroToPiIn350Steps) {
   EXPECT_EQ(SampleFrequency(0, FreqDivWidth), 0.0);
