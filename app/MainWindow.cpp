@@ -22,6 +22,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   MapBitmap->SetHeight(PaintBox1->Height());
   MapBitmap->SetWidth(PaintBox1->Width());
   ClearMap(*MapBitmap);
+  MapRows = std::make_unique<MapWorkspace>(MapBitmap->Width());
 
   for (TLabel* readout : {Label3, Label5, Label8, Label10, Label12, Label14}) readout->SetCaption("");
 }

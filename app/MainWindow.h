@@ -3,6 +3,7 @@
 
 #include "Bitmap.h"
 #include "Button.h"
+#include "FastMagnitudeMap.h"
 #include "FilterModel.h"
 #include "Form.h"
 #include "Label.h"
@@ -54,6 +55,8 @@ public:
   Complex CursorZ;
   FilterModel Filter;
   std::unique_ptr<TBitmap> MapBitmap;
+  // The map's row buffers, made with the bitmap, so that repaints allocate nothing.
+  std::unique_ptr<MapWorkspace> MapRows;
 
 private:
   void CreateControls();

@@ -12,7 +12,7 @@ void TForm1::FormPaint(TObject* /*Sender*/) {
 }
 
 void TForm1::PaintBox1Paint(TObject* /*Sender*/) {
-  PaintPlane(PaintBox1->Canvas(), *MapBitmap, Filter, Plane);
+  PaintPlane(PaintBox1->Canvas(), *MapBitmap, Filter, Plane, MapRows.get());
 }
 
 void TForm1::PaintBox2Paint(TObject* /*Sender*/) {

@@ -35,9 +35,10 @@ void FastMap(benchmark::State& state, MapKernel kernel) {
   const FilterModel filter = WorstCaseFilter();
   const PlaneGeometry g = BenchPlane();
   TBitmap map = MakeMapBitmap();
+  MapWorkspace rows(map.Width());
   int fallbacks = 0;
   ReportRatioToLiteral(state, TimedLoop(state, [&] {
-                         fallbacks = ComputeFastMagnitudeMap(map, filter, g, kernel);
+                         fallbacks = ComputeFastMagnitudeMap(map, filter, g, rows, kernel);
                          benchmark::DoNotOptimize(map.ScanLine(0));
                          benchmark::ClobberMemory();
                        }));
@@ -64,8 +65,9 @@ void BM_DrawMagnitudeMap(benchmark::State& state) {
   TBitmap map = MakeMapBitmap();
   TSurface surface(PlaneSize, PlaneSize);
   TCanvas canvas(&surface);
+  MapWorkspace rows(map.Width());
   ReportRatioToLiteral(state, TimedLoop(state, [&] {
-                         DrawMagnitudeMap(canvas, map, filter, g);
+                         DrawMagnitudeMap(canvas, map, filter, g, &rows);
                          benchmark::DoNotOptimize(surface.Row(0));
                          benchmark::ClobberMemory();
                        }));

@@ -38,9 +38,11 @@ private:
   int capacity_ = 0;
 };
 
+}  // namespace
+
 // The row buffers: column real parts and their squares, the kernel's words, the marks of
 // untrusted pixels, and the factors' row constants.
-struct Workspace {
+struct MapWorkspace::Buffers {
   AlignedBuffer<double> x, x2;
   AlignedBuffer<std::uint32_t> words;
   AlignedBuffer<unsigned char> marks;
@@ -48,10 +50,17 @@ struct Workspace {
   double denH[2 * MaxPoles], denG[2 * MaxPoles], denD[2 * MaxPoles], denR[2 * MaxPoles];
 };
 
-Workspace& TheWorkspace() {
-  static Workspace w;
-  return w;
+MapWorkspace::MapWorkspace(int columns) : buffers_(std::make_unique<Buffers>()) {
+  const int padded = (std::max(columns, 0) + MapKernelColumns - 1) / MapKernelColumns * MapKernelColumns;
+  buffers_->x.Reserve(padded);
+  buffers_->x2.Reserve(padded);
+  buffers_->words.Reserve(padded);
+  buffers_->marks.Reserve(padded);
 }
+
+MapWorkspace::~MapWorkspace() = default;
+
+namespace {
 
 // Splits a factor list into the kernel's pair and linear lists, the pairs' constants for
 // the row with imaginary part squared y2.
@@ -79,10 +88,9 @@ MapFactorList RowList(const MapFactor* factors, int count, double y2, double* h,
 // The map's rows prepared for the kernel: columns, factors and the bounds of the set.
 class RowRunner {
 public:
-  RowRunner(const FilterModel& filter, const PlaneGeometry& g, int lastRow, int columns)
-      : g_(g), columns_(columns) {
+  RowRunner(const FilterModel& filter, const PlaneGeometry& g, int lastRow, int columns, MapWorkspace::Buffers& w)
+      : g_(g), w_(w), columns_(columns) {
     const int padded = (columns + MapKernelColumns - 1) / MapKernelColumns * MapKernelColumns;
-    Workspace& w = TheWorkspace();
     x_ = w.x.Reserve(padded);
     double* x2 = w.x2.Reserve(padded);
     marks_ = w.marks.Reserve(padded);
@@ -109,7 +117,7 @@ public:
   // Runs the kernel on row i; the words land in Words(), the fast levels in levels when
   // not null.
   void Run(int i, MapRowKernelFn kernel, double* levels = nullptr) {
-    Workspace& w = TheWorkspace();
+    MapWorkspace::Buffers& w = w_;
     y_ = g_.PixelToZ(0, i).im;
     row_.y2 = y_ * y_;
     row_.num = RowList(factors_.num, factors_.numCount, row_.y2, w.numH, w.numG, w.numD, w.numR);
@@ -134,6 +142,7 @@ public:
 
 private:
   const PlaneGeometry& g_;
+  MapWorkspace::Buffers& w_;
   int columns_;
   MapFactors factors_;
   MapRow row_;
@@ -144,15 +153,16 @@ private:
 
 }  // namespace
 
-int ComputeFastMagnitudeMap(TBitmap& map, const FilterModel& filter, const PlaneGeometry& g) {
-  return ComputeFastMagnitudeMap(map, filter, g, BestMapKernel());
+int ComputeFastMagnitudeMap(TBitmap& map, const FilterModel& filter, const PlaneGeometry& g, MapWorkspace& rows) {
+  return ComputeFastMagnitudeMap(map, filter, g, rows, BestMapKernel());
 }
 
-int ComputeFastMagnitudeMap(TBitmap& map, const FilterModel& filter, const PlaneGeometry& g, MapKernel kernel) {
+int ComputeFastMagnitudeMap(TBitmap& map, const FilterModel& filter, const PlaneGeometry& g, MapWorkspace& workspace,
+                            MapKernel kernel) {
   const int lastRow = std::min(g.CenterY, map.Height() - 1);
   const int columns = std::min(2 * g.CenterX, map.Width());
   if (lastRow < 0 || columns <= 0) return 0;
-  RowRunner rows(filter, g, lastRow, columns);
+  RowRunner rows(filter, g, lastRow, columns, workspace.Rows());
   const MapRowKernelFn rowKernel = MapRowKernelFor(kernel);
   const std::size_t rowBytes = sizeof(std::uint32_t) * static_cast<std::size_t>(columns);
   int fallbacks = 0;
@@ -176,7 +186,8 @@ int ComputeFastMagnitudeMap(TBitmap& map, const FilterModel& filter, const Plane
 
 double FastMapLevel(const FilterModel& filter, const PlaneGeometry& g, int col, int row, MapKernel kernel) {
   const int columns = 2 * g.CenterX;
-  RowRunner rows(filter, g, g.CenterY, columns);
+  MapWorkspace workspace(columns);
+  RowRunner rows(filter, g, g.CenterY, columns, workspace.Rows());
   std::vector<double> levels(static_cast<std::size_t>(columns + MapKernelColumns));
   rows.Run(row, MapRowKernelFor(kernel), levels.data());
   return levels[static_cast<std::size_t>(col)];

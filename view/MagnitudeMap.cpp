@@ -29,12 +29,18 @@ void ComputeMagnitudeMap(TBitmap& map, const FilterModel& filter, const PlaneGeo
   }
 }
 
-void DrawMagnitudeMap(TCanvas& canvas, TBitmap& map, FilterModel& filter, const PlaneGeometry& g) {
+void DrawMagnitudeMap(TCanvas& canvas, TBitmap& map, FilterModel& filter, const PlaneGeometry& g,
+                      MapWorkspace* rows) {
   if (filter.Set.Empty()) {
     ClearMap(map);
   } else {
     filter.ComputeSections();
-    ComputeFastMagnitudeMap(map, filter, g);
+    if (rows) {
+      ComputeFastMagnitudeMap(map, filter, g, *rows);
+    } else {
+      MapWorkspace own(map.Width());
+      ComputeFastMagnitudeMap(map, filter, g, own);
+    }
   }
   canvas.Draw(0, 0, map);
 }

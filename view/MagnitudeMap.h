@@ -1,6 +1,7 @@
 #pragma once
 #include "Bitmap.h"
 #include "Canvas.h"
+#include "FastMagnitudeMap.h"
 #include "FilterModel.h"
 #include "PlaneGeometry.h"
 
@@ -19,6 +20,8 @@ void ComputeMagnitudeMap(TBitmap& map, const FilterModel& filter, const PlaneGeo
 // With no points: ClearMap, nothing evaluated and the sections left as they are. Otherwise
 // the sections are rebuilt from the current set first, so the map never shows an older
 // set, whatever order the repaints run in; then the map is computed, by the fast map of
-// FastMagnitudeMap.h, which writes the same words as ComputeMagnitudeMap. Finally the map
-// is drawn at (0, 0).
-void DrawMagnitudeMap(TCanvas& canvas, TBitmap& map, FilterModel& filter, const PlaneGeometry& g);
+// FastMagnitudeMap.h, which writes the same words as ComputeMagnitudeMap, with the row
+// buffers of `rows` (a window passes the ones it keeps; without, the call makes its own).
+// Finally the map is drawn at (0, 0).
+void DrawMagnitudeMap(TCanvas& canvas, TBitmap& map, FilterModel& filter, const PlaneGeometry& g,
+                      MapWorkspace* rows = nullptr);

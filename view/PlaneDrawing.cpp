@@ -70,11 +70,11 @@ void DrawMarkers(TCanvas& canvas, const PlaneGeometry& g, const PoleZeroSet& set
   for (int i = 0; i < set.ZeroCount; ++i) DrawZeroMarker(canvas, g, set.Zeros[i]);
 }
 
-void PaintPlane(TCanvas& canvas, TBitmap& map, FilterModel& filter, const PlaneGeometry& g) {
+void PaintPlane(TCanvas& canvas, TBitmap& map, FilterModel& filter, const PlaneGeometry& g, MapWorkspace* rows) {
   canvas.Draw(0, 0, map);
   DrawMarkers(canvas, g, filter.Set);
   DrawPlaneAxes(canvas, g);
-  DrawMagnitudeMap(canvas, map, filter, g);
+  DrawMagnitudeMap(canvas, map, filter, g, rows);
   DrawMarkers(canvas, g, filter.Set);
   DrawPlaneAxes(canvas, g);
 }

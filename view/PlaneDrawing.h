@@ -7,6 +7,8 @@
 #include "PlaneGeometry.h"
 #include "PoleZeroSet.h"
 
+class MapWorkspace;
+
 // The unit circle, both axes with their heads, and the seven axis texts: black pen, clear
 // brush; the font's height and colour are the canvas's, its name and style are left as
 // the last text set them.
@@ -22,4 +24,6 @@ void DrawMarkers(TCanvas& canvas, const PlaneGeometry& g, const PoleZeroSet& set
 
 // The plane's repaint: the previous map with the markers and axes over it (shown while the
 // new map is computed), then the new map (DrawMagnitudeMap) and the overlays again.
-void PaintPlane(TCanvas& canvas, TBitmap& map, FilterModel& filter, const PlaneGeometry& g);
+// `rows` are the map's row buffers, as for DrawMagnitudeMap.
+void PaintPlane(TCanvas& canvas, TBitmap& map, FilterModel& filter, const PlaneGeometry& g,
+                MapWorkspace* rows = nullptr);

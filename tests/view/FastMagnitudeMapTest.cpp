@@ -41,7 +41,8 @@ int ExpectSameMap(FilterModel f, MapKernel kernel) {
   TBitmap literal = NewMap();
   TBitmap fast = NewMap();
   ComputeMagnitudeMap(literal, f, Plane);
-  const int fallbacks = ComputeFastMagnitudeMap(fast, f, Plane, kernel);
+  MapWorkspace rows(fast.Width());
+  const int fallbacks = ComputeFastMagnitudeMap(fast, f, Plane, rows, kernel);
   for (int y = 0; y < 318; ++y)
     for (int x = 0; x < 318; ++x) {
       const std::uint32_t want = literal.ScanLine(y)[x];
