@@ -178,9 +178,7 @@ void TWinControl::RunPendingCycles() {
   if (!host_->painted) {
     widget->update();
   } else if (host_->pending) {
-    // Only what the cycle changed goes to the screen.
-    const QRegion changed = RunPaintCycle();
-    if (!changed.isEmpty()) widget->update(changed);
+    RunPaintCycleAndShowChanges();
   }
   for (TControl* control : std::vector<TControl*>(controls_))
     if (auto* child = dynamic_cast<TWinControl*>(control)) child->RunPendingCycles();
@@ -217,14 +215,17 @@ bool TWinControl::BeginPaintEvent() {
   std::vector<TWinControl*> ancestors;
   for (TWinControl* parent = Parent(); parent; parent = parent->Parent()) ancestors.push_back(parent);
   for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it)
-    if ((*it)->host_ && (*it)->host_->pending) {
-      const QRegion changed = (*it)->RunPaintCycle();
-      if (QWidget* widget = (*it)->Native().widget; widget && !changed.isEmpty()) widget->update(changed);
-    }
+    if ((*it)->host_ && (*it)->host_->pending) (*it)->RunPaintCycleAndShowChanges();
   host_->blitPending = false;
   if (!RepaintPending()) return false;
   RunPaintCycle();
   return true;
+}
+
+void TWinControl::RunPaintCycleAndShowChanges() {
+  // Only what the cycle changed goes to the screen.
+  const QRegion changed = RunPaintCycle();
+  if (QWidget* widget = Native().widget; widget && !changed.isEmpty()) widget->update(changed);
 }
 
 QRegion TWinControl::RunPaintCycle() {

@@ -64,6 +64,8 @@ private:
   void ApplyTabOrder();
   // Runs the cycle; answers the pixels whose words it changed.
   QRegion RunPaintCycle();
+  // Runs the cycle and has Qt repaint only the pixels it changed.
+  void RunPaintCycleAndShowChanges();
   void RunPendingCycles();
   void SurfaceChanged();
 
